@@ -1,0 +1,17 @@
+// Reading typed lines and pauses.
+#pragma once
+#include <string>
+
+namespace plyx {
+
+// True only while the main loop waits for a command.
+extern bool FunctionKeysOn;
+// The echo shows letters in upper case (off with the "/L" option).
+extern bool EchoUpperCase;
+
+// One typed line, upper case, at most 80 characters.
+std::string ReadCommandLine();
+// "-- Hit <RETURN> to continue --" and a wait for Return.
+void HitReturn();
+
+}  // namespace plyx

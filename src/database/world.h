@@ -1,0 +1,118 @@
+// The world: the global game state and the tables that the loader fills.
+// Everything here is plain data; the operations over it live beside it
+// (queries.h, verbs_table.h) and in the subsystems above.
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database/int16.h"
+#include "database/records.h"
+#include "database/text.h"
+
+namespace plyx {
+
+constexpr int kMaxRoomLimit = 199;
+constexpr int kMaxNounLimit = 299;
+constexpr int kMaxCreatureLimit = 399;
+constexpr int kMaxCommandLimit = 400;
+constexpr int kCommandKeys = 400;
+constexpr int kVerbCount = 106;
+constexpr int kLastVerb = 105;
+constexpr int kQuestionCount = 25;
+constexpr int kMessageCount = 250;
+constexpr int kFlagCount = 256;
+constexpr int kCounterCount = 26;
+constexpr int kVariableCount = 26;
+
+struct WorldState {
+  int16 CurrentRoom = 0;
+  int16 LastDescribedRoom = 1000;
+  int16 StartRoom = 0;
+  int16 TreasureRoom = 0;
+  int16 ResurrectionRoom = 0;
+  int16 MaxLives = 0;
+  int16 MaxScore = 0;
+  int16 MaxRoom = 0;
+  int16 MaxNoun = 0;
+  int16 MaxCreature = 0;
+  int16 CommandCount = 0;
+  bool HasCommands = false;
+  int16 CarriedCount = 0;
+  int16 WornCount = 0;
+  int16 BonusScore = 0;
+  int16 MoveCount = 0;
+  int16 LifeNumber = 1;
+  int16 SaveCount = 0;
+  int16 RestoreCount = 0;
+  std::array<bool, kFlagCount> Flags{};
+  std::array<int16, kCounterCount> Counters{};
+  std::array<int16, kVariableCount> Variables{};
+  bool PlayerDead = false;
+  bool GameWon = false;
+  bool GameEnded = false;
+  bool Verbose = true;
+  int16 LinesSincePause = 0;
+  bool ScriptingOn = false;
+};
+
+// The fixed tables of the game: records, description ranges, verbs,
+// questions and the pronoun tables.
+struct GameTables {
+  // Records, allocated by the loader. Index by ObjectNumber through the
+  // accessors below, never directly.
+  std::array<std::unique_ptr<RoomRecord>, 200> Rooms;          // 2..199
+  std::array<std::unique_ptr<NounRecord>, 400> Nouns;          // 200..299
+  std::array<std::unique_ptr<CreatureRecord>, 400> Creatures;  // 300..399
+  std::vector<CommandRecord> Commands;                         // command k is Commands[k - 1]
+
+  std::array<DescriptionRange, 200> RoomDescription{};
+  std::array<DescriptionRange, 200> RoomSpecial{};
+  std::array<DescriptionRange, 300> HelpOrNounDescription{};  // rooms 2..199, nouns 200..299
+  std::array<DescriptionRange, 300> NounPush{};
+  std::array<DescriptionRange, 300> NounPull{};
+  std::array<DescriptionRange, 300> NounTurn{};
+  std::array<DescriptionRange, 300> NounPlay{};
+  std::array<DescriptionRange, 300> NounText{};
+  std::array<DescriptionRange, 400> CreatureDescription{};
+  std::array<DescriptionRange, kMessageCount + 1> MessageText{};  // 1..250
+  DescriptionRange IntroText{};
+
+  std::array<ShortText, kVerbCount> VerbNames;
+  std::array<LineText, kVerbCount> VerbSynonyms;
+  int LastVerb = kLastVerb;
+
+  std::array<int16, kCommandKeys> VerbFirstCommand{};
+  std::array<int16, kCommandKeys> VerbLastCommand{};
+
+  std::array<LineText, kQuestionCount + 1> Questions;  // 1..25
+  std::array<LineText, kQuestionCount + 1> Answers;
+
+  std::array<ShortText, 3> SubjectPronounCap;
+  std::array<ShortText, 3> SubjectPronoun;
+  std::array<ShortText, 3> ObjectPronoun;
+  std::array<ShortText, 3> AngryVerb1;
+  std::array<ShortText, 3> AngryVerb2;
+  std::array<ShortText, 2> IsAre;
+  std::array<ShortText, 2> ItThem;
+};
+
+// The one world of the running program.
+WorldState& State();
+GameTables& Tables();
+// Forget every record and table and give the state its initial values
+// (used before loading, and by tests).
+void ResetWorld();
+
+bool IsRoom(int n);
+bool IsNoun(int n);
+bool IsCreature(int n);
+
+// Records by number; nullptr for a number that names no record.
+RoomRecord* RoomAt(int n);
+NounRecord* NounAt(int n);
+CreatureRecord* CreatureAt(int n);
+CommandRecord* CommandAt(int k);
+
+}  // namespace plyx

@@ -1,0 +1,61 @@
+// The one interface between the game and the machine's screen, keyboard,
+// timer, loudspeaker and printer ports. Back ends: terminal (ncurses),
+// plain (standard input and output) and scripted (tests).
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace plyx {
+
+enum class Window { FullScreen, Game };
+enum class CursorShape { Hidden, Block, Normal };
+
+// Thrown by a read when standard input has ended; caught by the turn loop's
+// caller, which ends the game as a confirmed QUIT does.
+struct EndOfInput {};
+
+class Console {
+ public:
+  virtual ~Console() = default;
+
+  // Screen. Characters are code page 437 bytes; CR, LF and BS move the
+  // cursor. Positions are 1-based and relative to the current window.
+  virtual void WriteChar(std::uint8_t c) = 0;
+  virtual void SelectWindow(Window window) = 0;
+  virtual void GotoXY(int column, int row) = 0;
+  virtual int WhereX() = 0;
+  virtual int WhereY() = 0;
+  virtual void ClearWindow() = 0;
+  virtual void SetForeground(int colour) = 0;  // 0..15
+  virtual void SetBackground(int colour) = 0;  // 0..7
+  virtual bool IsMonochrome() = 0;
+  virtual void SetCursorShape(CursorShape shape) = 0;
+
+  // Keyboard. ReadKey gives one byte; an extended key is 0 then its scan
+  // code. Both throw EndOfInput when no key can ever come.
+  virtual bool KeyPressed() = 0;
+  virtual std::uint8_t ReadKey() = 0;
+  // The console's own line input with echo (the "Hit RETURN" waits).
+  virtual std::string ReadLine() = 0;
+
+  // Timer and loudspeaker.
+  virtual void Delay(int milliseconds) = 0;
+  virtual void Tone(int hertz) = 0;
+  virtual void Silence() = 0;
+
+  // Printer ports 0..2: print one character and get the status byte back;
+  // read the status byte (0x90 ready).
+  virtual std::uint8_t PrintChar(int port, std::uint8_t c) = 0;
+  virtual std::uint8_t PrinterStatus(int port) = 0;
+};
+
+// The console of the running program, chosen by main.
+Console& TheConsole();
+void SetConsole(Console* console);
+
+// Raised to end the program from deep inside start-up (usage text, missing
+// files); main catches it and exits with status 0.
+struct ProgramEnd {};
+[[noreturn]] void EndProgram();
+
+}  // namespace plyx

@@ -1,0 +1,122 @@
+#include "platform/files.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace plyx {
+namespace {
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> FindFile(std::string_view name) {
+  std::error_code ec;
+  std::string exact(name);
+  if (exact.empty()) return std::nullopt;
+  if (std::filesystem::is_regular_file(exact, ec)) return exact;
+  std::optional<std::string> found;
+  for (std::filesystem::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
+    std::string candidate = it->path().filename().string();
+    if (!SameIgnoringCase(candidate, name)) continue;
+    if (!it->is_regular_file(ec)) continue;
+    // Several spellings of one name: take the first in byte order, so the
+    // choice never depends on the directory's order.
+    if (!found || candidate < *found) found = candidate;
+  }
+  return found;
+}
+
+bool CanOpenForReading(std::string_view name) {
+  auto path = FindFile(name);
+  if (!path) return false;
+  std::FILE* f = std::fopen(path->c_str(), "rb");
+  if (!f) return false;
+  std::fclose(f);
+  return true;
+}
+
+bool ChangeDirectory(const std::string& directory) {
+  std::error_code ec;
+  std::filesystem::current_path(directory, ec);
+  return !ec;
+}
+
+bool TextFile::Open(std::string_view name) {
+  Close();
+  auto path = FindFile(name);
+  if (!path) return false;
+  file_ = std::fopen(path->c_str(), "rb");
+  return file_ != nullptr;
+}
+
+bool TextFile::ReadLine(std::string& line) {
+  line.clear();
+  if (!file_) return false;
+  int c = std::fgetc(file_);
+  if (c == EOF) return false;
+  while (c != EOF && c != '\n') {
+    line.push_back(static_cast<char>(c));
+    c = std::fgetc(file_);
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+bool TextFile::AtEnd() {
+  if (!file_) return true;
+  int c = std::fgetc(file_);
+  if (c == EOF) return true;
+  std::ungetc(c, file_);
+  return false;
+}
+
+void TextFile::Close() {
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+}
+
+bool RecordFile::Open(std::string_view name, std::size_t recordSize) {
+  Close();
+  auto path = FindFile(name);
+  if (!path || recordSize == 0) return false;
+  file_ = std::fopen(path->c_str(), "rb");
+  recordSize_ = recordSize;
+  return file_ != nullptr;
+}
+
+bool RecordFile::ReadAt(long index, std::uint8_t* out) {
+  if (!file_ || index < 0) return false;
+  if (std::fseek(file_, index * static_cast<long>(recordSize_), SEEK_SET) != 0) return false;
+  return ReadNext(out);
+}
+
+bool RecordFile::ReadNext(std::uint8_t* out) {
+  if (!file_) return false;
+  return std::fread(out, 1, recordSize_, file_) == recordSize_;
+}
+
+long RecordFile::RecordCount() {
+  if (!file_) return 0;
+  long here = std::ftell(file_);
+  if (std::fseek(file_, 0, SEEK_END) != 0) return 0;
+  long size = std::ftell(file_);
+  std::fseek(file_, here, SEEK_SET);
+  return size < 0 ? 0 : size / static_cast<long>(recordSize_);
+}
+
+void RecordFile::Close() {
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+}
+
+}  // namespace plyx

@@ -1,0 +1,62 @@
+// Files and directories. Game files, saved games and the order form are
+// found whatever the letter case of their names on disk.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plyx {
+
+// The name on disk, in the current directory, of the file called `name`
+// in any letter case; the exact name when it exists; nullopt when none.
+std::optional<std::string> FindFile(std::string_view name);
+
+// Can the file (looked up whatever its case) be opened for reading?
+bool CanOpenForReading(std::string_view name);
+
+// Make `directory` current; false when it cannot be entered.
+bool ChangeDirectory(const std::string& directory);
+
+// A text file read line by line. Lines end at LF; a CR before the LF is
+// dropped, so CR LF and LF files read alike.
+class TextFile {
+ public:
+  // Opens `name` (found whatever its case); false when it cannot be read.
+  bool Open(std::string_view name);
+  // The next line without its line end; false at the end of the file.
+  bool ReadLine(std::string& line);
+  bool AtEnd();
+  void Close();
+  bool IsOpen() const { return file_ != nullptr; }
+  ~TextFile() { Close(); }
+
+ private:
+  std::FILE* file_ = nullptr;
+};
+
+// A file of fixed-size records, read in sequence or positioned by number.
+class RecordFile {
+ public:
+  bool Open(std::string_view name, std::size_t recordSize);
+  // Reads record `index` (from 0) into `out` (recordSize bytes). False when
+  // the file ends before the whole record or cannot be read.
+  bool ReadAt(long index, std::uint8_t* out);
+  // Reads the next record in sequence.
+  bool ReadNext(std::uint8_t* out);
+  // Number of whole records in the file.
+  long RecordCount();
+  void Close();
+  bool IsOpen() const { return file_ != nullptr; }
+  ~RecordFile() { Close(); }
+
+ private:
+  std::FILE* file_ = nullptr;
+  std::size_t recordSize_ = 0;
+};
+
+}  // namespace plyx
