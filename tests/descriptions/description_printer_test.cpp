@@ -148,3 +148,25 @@ TEST_F(StudyWorld, AReadErrorSaysSoAndPlayGoesOn) {
 
 }  // namespace
 }  // namespace plyx::testing
+
+namespace plyx::testing {
+namespace {
+
+TEST_F(StudyWorld, EveryKindAndNumberPrintsSomethingBounded) {
+  const char* const kKinds[] = {"NOUN_DESCR", "PLAY_DESCR", "PUSH_DESCR", "PULL_DESCR",
+                                "TURN_DESCR", "TEXT",       "ROOM_DESCR", "SPECIAL",
+                                "MESSAGE",    "HELP",       "INTRO",      "CREATURE_DESCR",
+                                "",           "NOUN_DESCR "};
+  const int kNumbers[] = {-32768, -1, 0, 1, 2, 3, 7, 198, 199, 200, 201, 250, 251,
+                          299, 300, 301, 399, 400, 1000, 32767};
+  console_.AddKeys(std::string(2000, '\r'));
+  for (const char* kind : kKinds)
+    for (int number : kNumbers) {
+      const std::size_t before = Output().size();
+      ShowDescription(kind, number);
+      EXPECT_GT(Output().size(), before) << kind << " " << number;
+    }
+}
+
+}  // namespace
+}  // namespace plyx::testing
