@@ -134,7 +134,7 @@ TEST_F(QueriesTest, TheCarriedLoadCountsEverythingInsideWhatIsCarried) {
       {207, kHere, false, 50, 50},   // chest on the floor
       {208, 300, false, 30, 30},     // with a creature
   };
-  Creature(300).Location = kCarried;  // even a carried creature's things are its own
+  Creature(300).Location = kCarried;
   for (const Load& l : loads) {
     Noun(l.noun).Location = l.location;
     Noun(l.noun).IsOpen = l.open;
@@ -142,7 +142,8 @@ TEST_F(QueriesTest, TheCarriedLoadCountsEverythingInsideWhatIsCarried) {
     Noun(l.noun).Size = l.size;
   }
   RecountAll();
-  // A creature is climbed by TopLocation, so the thing it holds counts.
+  // The top of the creature's thing is CARRIED (every holder is climbed,
+  // creatures too), so it is part of the load.
   EXPECT_EQ(CarriedWeight(), 5 + 2 + 1 + 1 + 30);
   EXPECT_EQ(CarriedSize(), 3 + 10 + 2 + 1 + 30);
 }
