@@ -62,7 +62,13 @@ void ReplaceAll(std::string_view find, std::string_view replacement, std::string
   // so it has nothing to replace.
   if (!find.empty()) {
     std::string copy = line.substr(0, kWorkingLength);
-    for (std::size_t at = copy.find(find); at != std::string::npos; at = copy.find(find)) {
+    // A replacement that holds its own find text (a player's word can
+    // reach here) would be found again for ever: past the most
+    // replacements a 255-character copy can take, stop.
+    std::size_t replacements = 0;
+    for (std::size_t at = copy.find(find);
+         at != std::string::npos && replacements <= kWorkingLength; at = copy.find(find)) {
+      ++replacements;
       copy.replace(at, find.size(), with);
       if (copy.size() > kWorkingLength) copy.resize(kWorkingLength);
     }

@@ -150,5 +150,15 @@ TEST(ReplaceAllTest, AWorkingCopyBeyond255CharactersStillEnds) {
   EXPECT_EQ(line, expected.substr(0, 80));
 }
 
+TEST(ReplaceAllTest, AReplacementHoldingItsFindTextStillEnds) {
+  // "$NOUN$" stands for a player's word, which could itself be "$NOUN$".
+  std::string line = "take the $NOUN$ now";
+  ReplaceAll("$NOUN$", "$NOUN$", line, false);
+  EXPECT_EQ(line, "take the $NOUN$ now");
+  line = "A";
+  ReplaceAll("A", "AB", line, false);
+  EXPECT_EQ(line, "A" + std::string(79, 'B'));
+}
+
 }  // namespace
 }  // namespace plyx
