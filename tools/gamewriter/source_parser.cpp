@@ -86,7 +86,7 @@ class Parser {
       }
     }
     if (!Finish()) {
-      error = "line " + std::to_string(line_) + ": " + error_;
+      error = line_ > 0 ? "line " + std::to_string(line_) + ": " + error_ : error_;
       return false;
     }
     return true;
