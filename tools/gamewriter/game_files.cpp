@@ -226,6 +226,11 @@ std::string TextFileBytes(const std::vector<std::string>& lines) {
 bool WriteGameFiles(const Game& game, const std::string& outDir, std::string& error) {
   Layout layout;
   LayOut(game, layout);
+  // A text's start is a 16-bit record number.
+  if (layout.Descriptions.size() / kDescriptionLineSize > 32767) {
+    error = "the texts need more than 32767 lines of " + game.Name + ".D$$";
+    return false;
+  }
   if (!ApplyEdits(game, layout.Counts, error)) return false;
 
   std::error_code ec;
