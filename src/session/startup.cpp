@@ -8,6 +8,7 @@
 #include "database/verb_table.h"
 #include "database/world.h"
 #include "descriptions/description_printer.h"
+#include "engine/token_table.h"
 #include "platform/console.h"
 #include "platform/files.h"
 
@@ -275,7 +276,7 @@ void StartUp(const std::vector<std::string>& arguments) {
   ShowTitle();
   InitVerbTable();
   State().BonusScore = 0;
-  // The command engine's token table is built here once the engine exists.
+  InitTokenParamCount();
   std::string error;
   if (!LoadGame(BaseName, error)) {
     GameWriteLine(error);
