@@ -14,6 +14,7 @@ struct ColourSettings {
   int InputColour = 14;
   int StatusTextColour = 4;
   int StatusBackground = 7;
+  friend bool operator==(const ColourSettings&, const ColourSettings&) = default;
 };
 
 constexpr ColourSettings kDefaultColours{3, 0, 14, 4, 7};

@@ -12,12 +12,8 @@ namespace {
 // "SCORE:" in columns 51 to 56, "MOVE:" in columns 66 to 70.
 const std::string kTemplate = std::string(50, ' ') + "SCORE:" + std::string(9, ' ') + "MOVE:" + std::string(10, ' ');
 
-}  // namespace
-
-void StatusLine(std::string_view roomName, int score, int moves) {
+void Draw(std::string_view roomName, int score, int moves) {
   Console& console = TheConsole();
-  const int column = console.WhereX();
-  const int row = console.WhereY();
   UseFullScreen();
   console.GotoXY(1, 1);
   UseStatusColours();
@@ -28,6 +24,15 @@ void StatusLine(std::string_view roomName, int score, int moves) {
   ConsoleWrite(std::to_string(score));
   console.GotoXY(72, 1);
   ConsoleWrite(std::to_string(moves));
+}
+
+}  // namespace
+
+void StatusLine(std::string_view roomName, int score, int moves) {
+  Console& console = TheConsole();
+  const int column = console.WhereX();
+  const int row = console.WhereY();
+  if (console.DrawsStatusLine()) Draw(roomName, score, moves);
   UseGameWindow();
   console.GotoXY(column, row);
   UseNormalColours();
