@@ -1,6 +1,6 @@
 // The world: the global game state and the tables that the loader fills.
 // Everything here is plain data; the operations over it live beside it
-// (queries.h, verbs_table.h) and in the subsystems above.
+// (queries.h, verb_table.h) and in the subsystems above.
 #pragma once
 #include <array>
 #include <memory>

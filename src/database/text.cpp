@@ -1,0 +1,92 @@
+#include "database/text.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace plyx {
+namespace {
+
+constexpr std::size_t kShortLength = ShortText::kCapacity;  // 22
+constexpr std::size_t kLineLength = LineText::kCapacity;    // 80
+// ReplaceAll works on a copy that may grow this far before it is cut.
+constexpr std::size_t kWorkingLength = 255;
+
+bool IsBlank(char c) { return c == ' '; }
+
+}  // namespace
+
+bool IsWordChar(char c) {
+  return c == '-' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+         (c >= 'a' && c <= 'z');
+}
+
+void TrimUpper(std::string& text) {
+  std::size_t first = 0;
+  while (first < text.size() && IsBlank(text[first])) ++first;
+  std::size_t last = text.size();
+  while (last > first && IsBlank(text[last - 1])) --last;
+  text = text.substr(first, last - first);
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+}
+
+void LowerCase(std::string& text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+}
+
+std::string FirstWord(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size() && !IsWordChar(text[start])) ++start;
+  std::size_t end = start;
+  while (end < text.size() && IsWordChar(text[end])) ++end;
+  return std::string(text.substr(start, std::min(end - start, kShortLength)));
+}
+
+std::string RestAfterFirstWord(std::string_view text) {
+  const std::string word = FirstWord(text);
+  if (word.empty()) return " ";
+  // The word always occurs: it was taken from the text.
+  const std::size_t at = text.find(word);
+  std::string rest(text.substr(at + word.size()));
+  rest += ' ';
+  if (rest.size() > kLineLength) rest.resize(kLineLength);
+  return rest;
+}
+
+void ReplaceAll(std::string_view find, std::string_view replacement, std::string& line,
+                bool lowerReplacement) {
+  std::string with(replacement);
+  if (lowerReplacement) LowerCase(with);
+  // An empty find text occurs everywhere; replacing it would never end,
+  // so it has nothing to replace.
+  if (!find.empty()) {
+    std::string copy = line.substr(0, kWorkingLength);
+    // A replacement that holds its own find text (a player's word can
+    // reach here) would be found again for ever: past the most
+    // replacements a 255-character copy can take, stop.
+    std::size_t replacements = 0;
+    for (std::size_t at = copy.find(find);
+         at != std::string::npos && replacements <= kWorkingLength; at = copy.find(find)) {
+      ++replacements;
+      copy.replace(at, find.size(), with);
+      if (copy.size() > kWorkingLength) copy.resize(kWorkingLength);
+    }
+    line = std::move(copy);
+  }
+  if (line.size() > kLineLength) line.resize(kLineLength);
+}
+
+std::string TrimmedUpper(std::string_view text) {
+  std::string copy(text);
+  TrimUpper(copy);
+  return copy;
+}
+
+std::string Lowered(std::string_view text) {
+  std::string copy(text);
+  LowerCase(copy);
+  return copy;
+}
+
+}  // namespace plyx

@@ -1,0 +1,73 @@
+#include "support/memory_world.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "database/world.h"
+
+namespace plyx::test_support {
+
+void StartMemoryWorld(int16 maxRoom, int16 maxNoun, int16 maxCreature) {
+  ResetWorld();
+  WorldState& state = State();
+  state.MaxRoom = maxRoom;
+  state.MaxNoun = maxNoun;
+  state.MaxCreature = maxCreature;
+  state.StartRoom = state.CurrentRoom = 2;
+  GameTables& tables = Tables();
+  for (int n = 2; n <= maxRoom; ++n) {
+    tables.Rooms[n] = std::make_unique<RoomRecord>();
+    tables.Rooms[n]->Name = "ROOM" + std::to_string(n);
+  }
+  for (int n = 200; n <= maxNoun; ++n) {
+    tables.Nouns[n] = std::make_unique<NounRecord>();
+    tables.Nouns[n]->Name = "NOUN" + std::to_string(n);
+    tables.Nouns[n]->Adjective = "NO_ADJ";
+    tables.Nouns[n]->Position = "none";
+  }
+  for (int n = 300; n <= maxCreature; ++n) {
+    tables.Creatures[n] = std::make_unique<CreatureRecord>();
+    tables.Creatures[n]->Name = "CREATURE" + std::to_string(n);
+    tables.Creatures[n]->Adjective = "NO_ADJ";
+  }
+}
+
+RoomRecord& Room(int16 n) {
+  if (RoomRecord* room = RoomAt(n)) return *room;
+  throw std::out_of_range("no room " + std::to_string(n));
+}
+
+NounRecord& Noun(int16 n) {
+  if (NounRecord* noun = NounAt(n)) return *noun;
+  throw std::out_of_range("no noun " + std::to_string(n));
+}
+
+CreatureRecord& Creature(int16 n) {
+  if (CreatureRecord* creature = CreatureAt(n)) return *creature;
+  throw std::out_of_range("no creature " + std::to_string(n));
+}
+
+void RecountAll() {
+  WorldState& state = State();
+  state.CarriedCount = 0;
+  state.WornCount = 0;
+  for (int n = 2; n <= state.MaxRoom; ++n)
+    if (RoomRecord* room = RoomAt(n)) room->ContentsCount = 0;
+  for (int n = 200; n <= state.MaxNoun; ++n)
+    if (NounRecord* noun = NounAt(n)) noun->ContentsCount = 0;
+  for (int n = 300; n <= state.MaxCreature; ++n)
+    if (CreatureRecord* creature = CreatureAt(n)) creature->ContentsCount = 0;
+  for (int n = 200; n <= state.MaxNoun; ++n) {
+    const NounRecord* noun = NounAt(n);
+    if (noun == nullptr) continue;
+    const int16 at = noun->Location;
+    if (at == kCarried) ++state.CarriedCount;
+    else if (at == kWorn) ++state.WornCount;
+    else if (RoomRecord* room = RoomAt(at)) ++room->ContentsCount;
+    else if (NounRecord* holder = NounAt(at)) ++holder->ContentsCount;
+    else if (CreatureRecord* creature = CreatureAt(at)) ++creature->ContentsCount;
+  }
+}
+
+}  // namespace plyx::test_support
