@@ -14,7 +14,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <map>
 
+#include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/printer_file.h"
 
@@ -116,20 +118,11 @@ constexpr std::array<char32_t, 32> kControlGlyphs = {
 
 class TerminalConsole : public Console {
  public:
-  TerminalConsole(WINDOW* window, bool noDelay, bool utf8) : window_(window), noDelay_(noDelay), utf8_(utf8) {
-    if (!has_colors() || start_color() == ERR) {
+  TerminalConsole(WINDOW* window, bool utf8) : window_(window), utf8_(utf8) {
+    if (!has_colors() || start_color() == ERR || COLOR_PAIRS < 2)
       mode_ = ColourMode::None;
-    } else if (COLORS >= 16 && COLOR_PAIRS > 128) {
-      mode_ = ColourMode::Sixteen;
-      for (int fg = 0; fg < 16; ++fg)
-        for (int bg = 0; bg < 8; ++bg) init_pair(static_cast<short>(1 + fg * 8 + bg), CursesColour(fg), CursesColour(bg));
-    } else if (COLOR_PAIRS > 64) {
-      mode_ = ColourMode::EightWithBold;
-      for (int fg = 0; fg < 8; ++fg)
-        for (int bg = 0; bg < 8; ++bg) init_pair(static_cast<short>(1 + fg * 8 + bg), CursesColour(fg), CursesColour(bg));
-    } else {
-      mode_ = ColourMode::None;
-    }
+    else
+      mode_ = COLORS >= 16 ? ColourMode::Sixteen : ColourMode::EightWithBold;
     ClearWindow();
     Refresh();
   }
@@ -260,7 +253,7 @@ class TerminalConsole : public Console {
 
   void Delay(int milliseconds) override {
     Refresh();
-    if (!noDelay_ && milliseconds > 0) napms(milliseconds);
+    SleepMilliseconds(milliseconds);
   }
   // A terminal has no loudspeaker of its own: a tone rings the bell once.
   void Tone(int) override { beep(); }
@@ -277,15 +270,27 @@ class TerminalConsole : public Console {
     return colour >= 8 ? static_cast<short>(base + 8) : base;
   }
 
-  void Attributes(attr_t& attributes, short& pair) const {
+  // Colour pairs are made as the game first uses them: a game uses a
+  // handful, and some terminals offer fewer pairs than there are
+  // combinations. When none is left the terminal's own colours serve.
+  short PairFor(short foreground, short background) {
+    int key = foreground * 16 + background;
+    auto found = pairs_.find(key);
+    if (found != pairs_.end()) return found->second;
+    if (nextPair_ >= COLOR_PAIRS || init_pair(nextPair_, foreground, background) == ERR) return 0;
+    pairs_[key] = nextPair_;
+    return nextPair_++;
+  }
+
+  void Attributes(attr_t& attributes, short& pair) {
     attributes = A_NORMAL;
     pair = 0;
     switch (mode_) {
       case ColourMode::Sixteen:
-        pair = static_cast<short>(1 + foreground_ * 8 + background_);
+        pair = PairFor(CursesColour(foreground_), CursesColour(background_));
         break;
       case ColourMode::EightWithBold:
-        pair = static_cast<short>(1 + (foreground_ & 7) * 8 + background_);
+        pair = PairFor(CursesColour(foreground_ & 7), CursesColour(background_));
         if (foreground_ >= 8) attributes |= A_BOLD;
         break;
       case ColourMode::None:
@@ -405,7 +410,6 @@ class TerminalConsole : public Console {
   }
 
   WINDOW* window_;
-  bool noDelay_;
   bool utf8_;
   ColourMode mode_ = ColourMode::None;
   int top_ = 0;  // first row of the current window, from 0
@@ -414,11 +418,13 @@ class TerminalConsole : public Console {
   int foreground_ = 7;
   int background_ = 0;
   std::deque<std::uint8_t> keys_;
+  std::map<int, short> pairs_;
+  short nextPair_ = 1;
 };
 
 }  // namespace
 
-std::unique_ptr<Console> OpenTerminalConsole(bool noDelay, std::string& whyNot) {
+std::unique_ptr<Console> OpenTerminalConsole(std::string& whyNot) {
   whyNot.clear();
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     whyNot = "plyx: no terminal to draw on; playing on the plain console.";
@@ -477,7 +483,7 @@ std::unique_ptr<Console> OpenTerminalConsole(bool noDelay, std::string& whyNot) 
   }
   keypad(window, TRUE);
   intrflush(window, FALSE);
-  return std::make_unique<TerminalConsole>(window, noDelay, utf8);
+  return std::make_unique<TerminalConsole>(window, utf8);
 }
 
 }  // namespace plyx

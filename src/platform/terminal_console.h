@@ -10,7 +10,7 @@ namespace plyx {
 
 // The terminal console, or nullptr with `whyNot` set to one line saying why
 // (the terminal is too small or cannot be driven); the terminal is then
-// left as it was. With `noDelay` timed waits take no time.
-std::unique_ptr<Console> OpenTerminalConsole(bool noDelay, std::string& whyNot);
+// left as it was.
+std::unique_ptr<Console> OpenTerminalConsole(std::string& whyNot);
 
 }  // namespace plyx

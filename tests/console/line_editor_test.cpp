@@ -9,6 +9,7 @@
 #include "console/screen.h"
 #include "database/world.h"
 #include "platform/scripted_console.h"
+#include "support/scripted.h"
 
 namespace plyx {
 namespace {
@@ -77,6 +78,10 @@ TEST_F(LineEditorTest, KeySequencesGiveTheirLineAndEcho) {
       {"tab and Ctrl-C are stored", "a\tb\x03\r", false, true, "A\tB\x03", "A\tB\x03\r\r\n"},
       {"blanks are kept", "  go  \r", false, true, "  GO  ", "  GO  \r\r\n"},
       {"only a to z are upper-cased", "\x84z{\r", false, true, "\x84Z{", "\x84Z{\r\r\n"},
+      {"lower-case echo with /L", "get Lamp\r", false, false, "GET LAMP", "get Lamp\r\r\n"},
+      {"only a to z change", "\x82x1\r", false, true, "\x82X1", "\x82X1\r\r\n"},
+      {"backspace into the F1 text", F1 + "\b\bT\r", true, true, "GET", "GET \b \b\b \bT\r\r\n"},
+      {"an unknown key empties the line", "ab" + "\0\x85"s + "c\r", true, true, "C", "ABC\r\r\n"},
   };
   for (const EditCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -165,6 +170,42 @@ TEST_F(LineEditorTest, OpeningTheKeyboardSetsTheFirstTextColour) {
   console.SetMonochrome(true);
   OpenKeyboardStream();
   EXPECT_EQ(console.Switches(), (std::vector<std::string>{"fg:14", "bg:0", "fg:15", "bg:0"}));
+}
+
+}  // namespace
+}  // namespace plyx
+
+namespace plyx {
+namespace {
+
+TEST(ReadCommandLine, KeepsEightyCharactersAndEchoesMore) {
+  test::UseScriptedConsole use(std::string(85, 'a') + "\r");
+  EXPECT_EQ(ReadCommandLine(), std::string(80, 'A'));
+  EXPECT_EQ(use.console.Written(), std::string(85, 'A') + "\r\r\n");
+}
+
+TEST(ReadCommandLine, BlockCursorWhileTyping) {
+  test::UseScriptedConsole use("x\r");
+  Colours() = kDefaultColours;
+  ReadCommandLine();
+  // Typing in the input colours, then back to the normal ones.
+  std::vector<std::string> expected = {"cursor:block", "fg:14", "bg:0", "cursor:hidden", "fg:3", "bg:0"};
+  EXPECT_EQ(use.console.Switches(), expected);
+}
+
+TEST(ReadCommandLine, EndOfInputReachesTheCaller) {
+  test::UseScriptedConsole use("abc");
+  EXPECT_THROW(ReadCommandLine(), EndOfInput);
+}
+
+TEST(HitReturn, WaitsForReturnThroughTheConsoleLine) {
+  test::UseScriptedConsole use("typed\rnext");
+  State().ScriptingOn = true;
+  HitReturn();
+  EXPECT_EQ(use.console.Written(), "\r\n                    -- Hit <RETURN> to continue --typed\r\n\r\n");
+  // The console's echo never reaches the printer.
+  EXPECT_EQ(use.console.Printed(0), " \r\n                    -- Hit <RETURN> to continue -- \r\n");
+  EXPECT_EQ(use.console.KeysLeft(), 4u);
 }
 
 }  // namespace

@@ -1,0 +1,348 @@
+#include "database/loader.h"
+
+#include <string>
+#include <vector>
+
+#include "database/world.h"
+
+namespace plyx {
+namespace {
+
+RecordFile g_descriptionFile;
+
+// The number and text lines of NAME.DA1, read in order. Every read names
+// what it expects, so that a broken file is reported in one line.
+class CountsReader {
+ public:
+  CountsReader(TextFile& file, std::string fileName) : file_(file), fileName_(std::move(fileName)) {}
+
+  // A number: blanks, control characters and empty lines before it are
+  // skipped; it runs to the next blank or the line end, and the rest of
+  // its line is ignored.
+  bool Number(const std::string& what, int16& out, std::string& error) {
+    std::string line;
+    std::size_t at = 0;
+    for (;;) {
+      if (!NextLine(line)) return EndsEarly(what, error);
+      at = 0;
+      while (at < line.size() && static_cast<unsigned char>(line[at]) <= ' ') ++at;
+      if (at < line.size()) break;
+    }
+    std::size_t end = at;
+    while (end < line.size() && static_cast<unsigned char>(line[end]) > ' ') ++end;
+    std::string word = line.substr(at, end - at);
+    long value = 0;
+    if (!ParseNumber(word, value)) {
+      error = fileName_ + " line " + std::to_string(lineNumber_) + " holds \"" + word +
+              "\" where " + what + " belongs.";
+      return false;
+    }
+    if (value < -32768 || value > 32767) {
+      error = fileName_ + " line " + std::to_string(lineNumber_) + " holds " + word +
+              ", out of range for " + what + ".";
+      return false;
+    }
+    out = static_cast<int16>(value);
+    return true;
+  }
+
+  bool Range(const std::string& what, DescriptionRange& out, std::string& error) {
+    return Number("the start of " + what, out.Start, error) &&
+           Number("the line count of " + what, out.Lines, error);
+  }
+
+  // A text line, kept to its first `limit` characters.
+  bool Text(const std::string& what, std::size_t limit, std::string& out, std::string& error) {
+    if (!NextLine(out)) return EndsEarly(what, error);
+    if (out.size() > limit) out.resize(limit);
+    return true;
+  }
+
+ private:
+  bool NextLine(std::string& line) {
+    if (!file_.ReadLine(line)) return false;
+    ++lineNumber_;
+    return true;
+  }
+
+  bool EndsEarly(const std::string& what, std::string& error) {
+    error = fileName_ + " ends early: line " + std::to_string(lineNumber_ + 1) + " should hold " +
+            what + ".";
+    return false;
+  }
+
+  // An optional sign and decimal digits, nothing else. Long runs of digits
+  // stop accumulating once they are out of range, so nothing overflows.
+  static bool ParseNumber(const std::string& word, long& value) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < word.size() && (word[i] == '+' || word[i] == '-')) negative = word[i++] == '-';
+    if (i == word.size()) return false;
+    long magnitude = 0;
+    for (; i < word.size(); ++i) {
+      if (word[i] < '0' || word[i] > '9') return false;
+      if (magnitude <= 100000) magnitude = magnitude * 10 + (word[i] - '0');
+    }
+    value = negative ? -magnitude : magnitude;
+    return true;
+  }
+
+  TextFile& file_;
+  std::string fileName_;
+  int lineNumber_ = 0;
+};
+
+void ResetGameState() {
+  WorldState& s = State();
+  s.PlayerDead = false;
+  s.GameWon = false;
+  s.GameEnded = false;
+  s.LifeNumber = 1;
+  s.MoveCount = 0;
+  s.SaveCount = 0;
+  s.RestoreCount = 0;
+  s.Verbose = true;
+  s.Counters.fill(0);
+  s.Variables.fill(0);
+  s.Flags.fill(false);
+}
+
+// A game loaded before (tests load several) leaves nothing behind.
+void ForgetRecords() {
+  GameTables& t = Tables();
+  for (auto& r : t.Rooms) r.reset();
+  for (auto& n : t.Nouns) n.reset();
+  for (auto& c : t.Creatures) c.reset();
+  t.Commands.clear();
+  t.RoomDescription.fill({});
+  t.RoomSpecial.fill({});
+  t.HelpOrNounDescription.fill({});
+  t.NounPush.fill({});
+  t.NounPull.fill({});
+  t.NounTurn.fill({});
+  t.NounPlay.fill({});
+  t.NounText.fill({});
+  t.CreatureDescription.fill({});
+  t.MessageText.fill({});
+  t.IntroText = {};
+  t.VerbFirstCommand.fill(0);
+  t.VerbLastCommand.fill(0);
+}
+
+void FillPronouns() {
+  GameTables& t = Tables();
+  t.SubjectPronounCap = {ShortText("It"), ShortText("She"), ShortText("He")};
+  t.SubjectPronoun = {ShortText("it"), ShortText("she"), ShortText("he")};
+  t.ObjectPronoun = {ShortText("it"), ShortText("her"), ShortText("him")};
+  t.AngryVerb1 = {ShortText("snarls"), ShortText("scowls"), ShortText("snears")};
+  t.AngryVerb2 = {ShortText("roars"), ShortText("screams"), ShortText("yells")};
+  t.IsAre = {ShortText("is"), ShortText("are")};
+  t.ItThem = {ShortText("it"), ShortText("them")};
+}
+
+bool CheckLimit(const std::string& fileName, const std::string& what, int value, int limit,
+                std::string& error) {
+  if (value <= limit) return true;
+  error = fileName + ": " + what + " is " + std::to_string(value) + ", but a game has at most " +
+          std::to_string(limit) + ".";
+  return false;
+}
+
+bool ReadCounts(const std::string& baseName, std::string& error) {
+  const std::string fileName = baseName + ".DA1";
+  TextFile file;
+  if (!FindFile(fileName)) {
+    error = fileName + " is missing.";
+    return false;
+  }
+  if (!file.Open(fileName)) {
+    error = fileName + " cannot be read.";
+    return false;
+  }
+  CountsReader in(file, fileName);
+  WorldState& s = State();
+  GameTables& t = Tables();
+
+  struct CountLine {
+    const char* what;
+    int16* to;
+  };
+  const CountLine counts[] = {
+      {"the start room", &s.StartRoom},
+      {"the treasure room", &s.TreasureRoom},
+      {"the resurrection room", &s.ResurrectionRoom},
+      {"the number of lives", &s.MaxLives},
+      {"the maximum score", &s.MaxScore},
+      {"the highest room number", &s.MaxRoom},
+      {"the highest noun number", &s.MaxNoun},
+      {"the highest creature number", &s.MaxCreature},
+      {"the number of commands", &s.CommandCount},
+      {"the number of things carried", &s.CarriedCount},
+      {"the number of things worn", &s.WornCount},
+  };
+  for (const CountLine& c : counts)
+    if (!in.Number(c.what, *c.to, error)) return false;
+  s.CurrentRoom = s.StartRoom;
+
+  // The tables below are indexed by these counts: refuse a game beyond
+  // them before anything is read into a table.
+  if (!CheckLimit(fileName, "the highest room number", s.MaxRoom, kMaxRoomLimit, error) ||
+      !CheckLimit(fileName, "the highest noun number", s.MaxNoun, kMaxNounLimit, error) ||
+      !CheckLimit(fileName, "the highest creature number", s.MaxCreature, kMaxCreatureLimit,
+                  error) ||
+      !CheckLimit(fileName, "the number of commands", s.CommandCount, kMaxCommandLimit, error))
+    return false;
+  if (s.CommandCount < 0) {
+    error = fileName + ": the number of commands is " + std::to_string(s.CommandCount) +
+            ", but it cannot be negative.";
+    return false;
+  }
+
+  if (!in.Range("the introduction", t.IntroText, error)) return false;
+
+  std::string line;
+  for (int q = 1; q <= kQuestionCount; ++q) {
+    if (!in.Text("question " + std::to_string(q), 80, line, error)) return false;
+    t.Questions[q] = line;
+    if (!in.Text("answer " + std::to_string(q), 80, line, error)) return false;
+    t.Answers[q] = line;
+  }
+
+  if (!in.Text("the commands marker", 22, line, error)) return false;
+  s.HasCommands = line == "TRUE";
+  if (s.HasCommands) {
+    for (int k = 0; k < kCommandKeys; ++k) {
+      const std::string key = std::to_string(k);
+      if (!in.Number("the first command of key " + key, t.VerbFirstCommand[k], error) ||
+          !in.Number("the last command of key " + key, t.VerbLastCommand[k], error))
+        return false;
+    }
+  }
+
+  for (int v = 0; v < kVerbCount; ++v) {
+    if (!in.Text("the synonyms of verb " + std::to_string(v), 80, line, error)) return false;
+    t.VerbSynonyms[v] = line;
+  }
+
+  for (int m = 1; m <= kMessageCount; ++m)
+    if (!in.Range("message " + std::to_string(m), t.MessageText[m], error)) return false;
+
+  for (int r = 2; r <= s.MaxRoom; ++r) {
+    const std::string room = "room " + std::to_string(r);
+    if (!in.Range("the description of " + room, t.RoomDescription[r], error) ||
+        !in.Range("the help of " + room, t.HelpOrNounDescription[r], error) ||
+        !in.Range("the special text of " + room, t.RoomSpecial[r], error))
+      return false;
+  }
+
+  for (int n = 200; n <= s.MaxNoun; ++n) {
+    const std::string noun = " of noun " + std::to_string(n);
+    if (!in.Range("the description" + noun, t.HelpOrNounDescription[n], error) ||
+        !in.Range("the push text" + noun, t.NounPush[n], error) ||
+        !in.Range("the pull text" + noun, t.NounPull[n], error) ||
+        !in.Range("the text" + noun, t.NounText[n], error) ||
+        !in.Range("the turn text" + noun, t.NounTurn[n], error) ||
+        !in.Range("the play text" + noun, t.NounPlay[n], error))
+      return false;
+  }
+
+  for (int c = 300; c <= s.MaxCreature; ++c)
+    if (!in.Range("the description of creature " + std::to_string(c), t.CreatureDescription[c],
+                  error))
+      return false;
+  return true;
+}
+
+// Opens a record file and checks that it holds `needed` whole records.
+bool OpenRecords(RecordFile& file, const std::string& fileName, std::size_t size, int needed,
+                 const char* kind, std::string& error) {
+  if (!FindFile(fileName)) {
+    error = fileName + " is missing.";
+    return false;
+  }
+  if (!file.Open(fileName, size)) {
+    error = fileName + " cannot be read.";
+    return false;
+  }
+  long held = file.RecordCount();
+  if (needed > 0 && held < needed) {
+    error = fileName + " is too short: it holds " + std::to_string(held) + " " + kind +
+            (held == 1 ? " record" : " records") + ", the game needs " + std::to_string(needed) +
+            ".";
+    return false;
+  }
+  return true;
+}
+
+template <typename Record, typename Store>
+bool ReadRecords(const std::string& fileName, int first, int last, const char* kind, Store store,
+                 std::string& error) {
+  RecordFile file;
+  int needed = last >= first ? last - first + 1 : 0;
+  if (!OpenRecords(file, fileName, Record::kSize, needed, kind, error)) return false;
+  std::vector<std::uint8_t> bytes(Record::kSize);
+  for (int n = first; n <= last; ++n) {
+    if (!file.ReadNext(bytes.data())) {
+      error = fileName + " cannot be read.";
+      return false;
+    }
+    Record record;
+    record.Decode(bytes.data());
+    store(n, record);
+  }
+  return true;
+}
+
+}  // namespace
+
+RecordFile& DescriptionFile() { return g_descriptionFile; }
+
+bool LoadGame(const std::string& baseName, std::string& error) {
+  error.clear();
+  g_descriptionFile.Close();
+  ResetGameState();
+  ForgetRecords();
+  FillPronouns();
+  State().HasCommands = false;
+
+  if (!ReadCounts(baseName, error)) return false;
+  const WorldState& s = State();
+  GameTables& t = Tables();
+
+  if (!ReadRecords<RoomRecord>(
+          baseName + ".DA2", 2, s.MaxRoom, "room",
+          [&](int n, const RoomRecord& r) { t.Rooms[n] = std::make_unique<RoomRecord>(r); },
+          error))
+    return false;
+  if (!ReadRecords<NounRecord>(
+          baseName + ".DA3", 200, s.MaxNoun, "noun",
+          [&](int n, const NounRecord& r) { t.Nouns[n] = std::make_unique<NounRecord>(r); },
+          error))
+    return false;
+  if (s.MaxCreature > 0 &&
+      !ReadRecords<CreatureRecord>(
+          baseName + ".DA4", 300, s.MaxCreature, "creature",
+          [&](int n, const CreatureRecord& r) {
+            t.Creatures[n] = std::make_unique<CreatureRecord>(r);
+          },
+          error))
+    return false;
+  if (s.HasCommands &&
+      !ReadRecords<CommandRecord>(
+          baseName + ".DA5", 1, s.CommandCount, "command",
+          [&](int, const CommandRecord& r) { t.Commands.push_back(r); }, error))
+    return false;
+
+  const std::string descriptions = baseName + ".D$$";
+  if (!FindFile(descriptions)) {
+    error = descriptions + " is missing.";
+    return false;
+  }
+  if (!g_descriptionFile.Open(descriptions, kDescriptionLineSize)) {
+    error = descriptions + " cannot be read.";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace plyx

@@ -1,0 +1,32 @@
+// The program's own command-line options. They are taken off the command
+// line wherever they stand; the words left are the game's arguments.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plyx {
+
+struct Options {
+  bool plain = false;
+  bool noDelay = false;
+  std::optional<std::uint32_t> seed;
+  std::string printerFile;  // empty: the game's own NAME.PRN
+  bool help = false;
+  bool version = false;
+  // An unknown "--" word, or --seed / --printer without a usable value:
+  // the usage text is shown.
+  bool badOption = false;
+  std::vector<std::string> gameArguments;
+};
+
+Options ParseOptions(const std::vector<std::string>& words);
+
+// One line per option, as --help shows them after the usage text.
+const std::vector<std::string>& OptionHelpLines();
+
+// The --version line.
+std::string VersionLine();
+
+}  // namespace plyx

@@ -1,0 +1,127 @@
+#include "platform/plain_console.h"
+
+#include "platform/cp437.h"
+#include "platform/printer_file.h"
+
+namespace plyx {
+namespace {
+constexpr std::uint8_t kReturn = 13;
+constexpr std::uint8_t kEscape = 27;
+constexpr int kColumns = 80;
+}  // namespace
+
+void PlainConsole::WriteChar(std::uint8_t c) {
+  if (c == '\r') {
+    column_ = 1;
+    return;
+  }
+  if (c == '\n') {
+    out_.put('\n');
+    column_ = 1;
+    return;
+  }
+  if (c == 8) {
+    if (column_ > 1) --column_;
+  } else {
+    column_ = column_ >= kColumns ? 1 : column_ + 1;
+  }
+  if (c < 128) {
+    out_.put(static_cast<char>(c));
+  } else {
+    std::string utf8;
+    AppendUtf8(utf8, Cp437ToUnicode(c));
+    out_ << utf8;
+  }
+}
+
+void PlainConsole::Flush() { out_.flush(); }
+
+std::uint8_t PlainConsole::PrintChar(int port, std::uint8_t c) { return PrinterPortPrint(port, c); }
+std::uint8_t PlainConsole::PrinterStatus(int port) { return PrinterPortStatus(port); }
+
+std::optional<std::uint8_t> PlainConsole::NextByte() {
+  int c = in_.get();
+  if (c == std::char_traits<char>::eof()) return std::nullopt;
+  return static_cast<std::uint8_t>(c);
+}
+
+std::optional<std::uint8_t> PlainConsole::PeekByte() {
+  int c = in_.peek();
+  if (c == std::char_traits<char>::eof()) return std::nullopt;
+  return static_cast<std::uint8_t>(c);
+}
+
+bool PlainConsole::KeyPressed() {
+  Flush();
+  return true;
+}
+
+std::optional<std::uint8_t> PlainConsole::DecodeUtf8(std::uint8_t lead) {
+  int more = 0;
+  char32_t value = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    more = 1;
+    value = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    more = 2;
+    value = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    more = 3;
+    value = lead & 0x07;
+  } else {
+    return std::nullopt;  // a stray continuation byte or an invalid lead
+  }
+  for (int i = 0; i < more; ++i) {
+    auto next = PeekByte();
+    if (!next || (*next & 0xC0) != 0x80) return std::nullopt;
+    NextByte();
+    value = (value << 6) | (*next & 0x3F);
+  }
+  return UnicodeToCp437(value);
+}
+
+std::uint8_t PlainConsole::ReadKey() {
+  Flush();
+  if (pendingScanCode_) {
+    std::uint8_t code = *pendingScanCode_;
+    pendingScanCode_.reset();
+    return code;
+  }
+  for (;;) {
+    auto byte = NextByte();
+    if (!byte) throw EndOfInput{};
+    if (*byte == '\n') return kReturn;
+    if (*byte == '\r') {
+      if (PeekByte() == std::optional<std::uint8_t>('\n')) NextByte();
+      return kReturn;
+    }
+    if (*byte == kEscape) {
+      auto code = NextByte();
+      if (!code) return kEscape;  // a lone Esc at the very end
+      pendingScanCode_ = *code;
+      return 0;
+    }
+    if (*byte < 128) return *byte;
+    if (auto cp437 = DecodeUtf8(*byte)) return *cp437;
+    // No code page 437 form: the key is dropped.
+  }
+}
+
+std::string PlainConsole::ReadLine() {
+  std::string line;
+  for (;;) {
+    std::uint8_t key = ReadKey();
+    if (key == 0) {
+      ReadKey();  // an extended key types nothing into a line
+      continue;
+    }
+    if (key == kReturn) break;
+    line.push_back(static_cast<char>(key));
+    WriteChar(key);
+  }
+  WriteChar('\n');
+  Flush();
+  return line;
+}
+
+}  // namespace plyx

@@ -1,0 +1,63 @@
+// The plain console: a line-oriented stream on standard input and output
+// for pipes, scripts, screen readers and tests. It writes the characters
+// of the screen and nothing of its layout (no colours, no status line, no
+// clearing); every input byte is a key.
+#pragma once
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "platform/console.h"
+
+namespace plyx {
+
+class PlainConsole : public Console {
+ public:
+  PlainConsole(std::istream& in, std::ostream& out) : in_(in), out_(out) {}
+  ~PlainConsole() override { Flush(); }
+
+  void WriteChar(std::uint8_t c) override;
+  void SelectWindow(Window) override {}
+  void GotoXY(int column, int) override { column_ = column; }
+  int WhereX() override { return column_; }
+  int WhereY() override { return 1; }
+  void ClearWindow() override { column_ = 1; }
+  void SetForeground(int) override {}
+  void SetBackground(int) override {}
+  bool IsMonochrome() override { return false; }
+  void SetCursorShape(CursorShape) override {}
+  bool DrawsStatusLine() override { return false; }
+
+  // A read waits for a byte, so a key is always "pressed": the next read
+  // either delivers one or reports the end of input.
+  bool KeyPressed() override;
+  std::uint8_t ReadKey() override;
+  std::string ReadLine() override;
+
+  void Delay(int) override {}
+  void Tone(int) override {}
+  void Silence() override {}
+
+  // Port 0 prints into the printer file; the others are never ready.
+  std::uint8_t PrintChar(int port, std::uint8_t c) override;
+  std::uint8_t PrinterStatus(int port) override;
+
+  void Flush();
+
+ private:
+  // The next input byte; nullopt at the end of input.
+  std::optional<std::uint8_t> NextByte();
+  std::optional<std::uint8_t> PeekByte();
+  // A UTF-8 sequence whose lead byte has been read, as its code page 437
+  // byte; nullopt when it has none or is malformed.
+  std::optional<std::uint8_t> DecodeUtf8(std::uint8_t lead);
+
+  std::istream& in_;
+  std::ostream& out_;
+  std::optional<std::uint8_t> pendingScanCode_;
+  int column_ = 1;
+};
+
+}  // namespace plyx

@@ -1,0 +1,40 @@
+#include "session/program.h"
+
+#include "console/game_output.h"
+#include "console/line_editor.h"
+#include "console/screen.h"
+#include "database/random.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/printer_file.h"
+#include "session/run_game.h"
+#include "session/startup.h"
+
+namespace plyx {
+
+void RunProgram(const Options& options) {
+  SetNoDelay(options.noDelay);
+  OpenKeyboardStream();
+  // Taken while the directory the program was started in is current.
+  if (!options.printerFile.empty()) ThePrinterFile().SetPath(options.printerFile);
+  SeedRandom(options.seed ? *options.seed : SeedFromClock());
+  try {
+    if (options.version) {
+      GameWriteLine(VersionLine());
+    } else if (options.help || options.badOption) {
+      WriteUsageText();
+      if (options.help)
+        for (const auto& line : OptionHelpLines()) GameWriteLine(line);
+    } else {
+      StartUp(options.gameArguments);
+      RunGame();
+    }
+  } catch (const ProgramEnd&) {
+  } catch (const EndOfInput&) {
+    // As if Return had ended the read that was waiting.
+    if (GameLoaded()) GameWriteLine();
+  }
+  RestoreCursor();
+}
+
+}  // namespace plyx

@@ -1,0 +1,60 @@
+#include "platform/options.h"
+
+#include <gtest/gtest.h>
+
+namespace plyx {
+namespace {
+
+struct OptionsCase {
+  std::vector<std::string> words;
+  std::vector<std::string> gameArguments;
+  bool plain, noDelay, help, version, bad;
+  std::optional<std::uint32_t> seed;
+  std::string printer;
+};
+
+TEST(Options, TakenOffWhereverTheyStand) {
+  const OptionsCase cases[] = {
+      {{}, {}, false, false, false, false, false, std::nullopt, ""},
+      {{"CRYPT"}, {"CRYPT"}, false, false, false, false, false, std::nullopt, ""},
+      {{"--plain", "CRYPT", "/L"}, {"CRYPT", "/L"}, true, false, false, false, false, std::nullopt, ""},
+      {{"CRYPT", "--no-delay", "B", "--plain"}, {"CRYPT", "B"}, true, true, false, false, false, std::nullopt, ""},
+      {{"CRYPT", "--seed", "42"}, {"CRYPT"}, false, false, false, false, false, 42u, ""},
+      {{"--seed", "7", "--printer", "out.txt", "CRYPT"}, {"CRYPT"}, false, false, false, false, false, 7u, "out.txt"},
+      {{"--help"}, {}, false, false, true, false, false, std::nullopt, ""},
+      {{"CRYPT", "--version"}, {"CRYPT"}, false, false, false, true, false, std::nullopt, ""},
+      {{"--colour", "CRYPT"}, {"CRYPT"}, false, false, false, false, true, std::nullopt, ""},
+      {{"CRYPT", "--seed"}, {"CRYPT"}, false, false, false, false, true, std::nullopt, ""},
+      {{"CRYPT", "--seed", "x1"}, {"CRYPT"}, false, false, false, false, true, std::nullopt, ""},
+      {{"CRYPT", "--seed", "-1"}, {"CRYPT"}, false, false, false, false, true, std::nullopt, ""},
+      {{"CRYPT", "--printer"}, {"CRYPT"}, false, false, false, false, true, std::nullopt, ""},
+      // A single dash and the DOS options are the game's words.
+      {{"-", "/L", "HELP"}, {"-", "/L", "HELP"}, false, false, false, false, false, std::nullopt, ""},
+  };
+  for (const auto& c : cases) {
+    std::string line;
+    for (const auto& w : c.words) line += w + " ";
+    SCOPED_TRACE(line);
+    Options o = ParseOptions(c.words);
+    EXPECT_EQ(o.gameArguments, c.gameArguments);
+    EXPECT_EQ(o.plain, c.plain);
+    EXPECT_EQ(o.noDelay, c.noDelay);
+    EXPECT_EQ(o.help, c.help);
+    EXPECT_EQ(o.version, c.version);
+    EXPECT_EQ(o.badOption, c.bad);
+    EXPECT_EQ(o.seed, c.seed);
+    EXPECT_EQ(o.printerFile, c.printer);
+  }
+}
+
+TEST(Options, VersionLineNamesTheProgram) { EXPECT_EQ(VersionLine(), "plyx 0.1.0"); }
+
+TEST(Options, HelpHasOneLinePerOption) {
+  const char* names[] = {"--plain", "--no-delay", "--seed N", "--printer FILE", "--help", "--version"};
+  ASSERT_EQ(OptionHelpLines().size(), std::size(names));
+  for (std::size_t i = 0; i < std::size(names); ++i)
+    EXPECT_NE(OptionHelpLines()[i].find(names[i]), std::string::npos) << names[i];
+}
+
+}  // namespace
+}  // namespace plyx

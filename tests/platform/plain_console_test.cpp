@@ -1,0 +1,122 @@
+#include "platform/plain_console.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/cp437.h"
+
+namespace plyx {
+namespace {
+
+// All keys that `input` gives, until the end of input.
+std::string KeysOf(const std::string& input) {
+  std::istringstream in(input);
+  std::ostringstream out;
+  PlainConsole console(in, out);
+  std::string keys;
+  for (;;) {
+    try {
+      keys.push_back(static_cast<char>(console.ReadKey()));
+    } catch (const EndOfInput&) {
+      return keys;
+    }
+  }
+}
+
+TEST(PlainConsoleKeys, Decoding) {
+  struct Case {
+    const char* what;
+    std::string input;
+    std::string keys;
+  };
+  const Case cases[] = {
+      {"letters", "ab", "ab"},
+      {"LF is Return", "a\nb\n", "a\rb\r"},
+      {"CR LF is one Return", "a\r\nb", "a\rb"},
+      {"lone CR is Return", "a\rb", "a\rb"},
+      {"CR CR LF", "\r\r\n", "\r\r"},
+      {"F1 as ESC ;", "\x1b;", std::string("\0;", 2)},
+      {"F8 then a letter", "\x1b" "Bx", std::string("\0Bx", 3)},
+      {"cursor up", "\x1bH", std::string("\0H", 2)},
+      {"ESC ESC", "\x1b\x1b", std::string("\0\x1b", 2)},
+      {"ESC at the end", "a\x1b", "a\x1b"},
+      {"two-byte UTF-8 with a cp437 form", "\xc3\xa9", "\x82"},       // é
+      {"three-byte UTF-8 with a cp437 form", "\xe2\x96\x91", "\xb0"},  // ░
+      {"UTF-8 without a cp437 form is dropped", "a\xe2\x82\xacz", "az"},  // €
+      {"a stray continuation byte is dropped", "a\x80z", "az"},
+      {"a cut sequence is dropped", "a\xc3", "a"},
+      {"control characters as they are", "\t\b", "\t\b"},
+      {"empty input", "", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(KeysOf(c.input), c.keys) << c.what;
+}
+
+TEST(PlainConsoleKeys, EndOfInputIsThrownAgainAndAgain) {
+  std::istringstream in("");
+  std::ostringstream out;
+  PlainConsole console(in, out);
+  EXPECT_TRUE(console.KeyPressed());
+  EXPECT_THROW(console.ReadKey(), EndOfInput);
+  EXPECT_THROW(console.ReadKey(), EndOfInput);
+  EXPECT_THROW(console.ReadLine(), EndOfInput);
+}
+
+TEST(PlainConsoleKeys, ReadLineEchoesThroughTheReturn) {
+  std::istringstream in("yes\r\nnext\n");
+  std::ostringstream out;
+  PlainConsole console(in, out);
+  EXPECT_EQ(console.ReadLine(), "yes");
+  EXPECT_EQ(out.str(), "yes\n");
+  EXPECT_EQ(console.ReadKey(), 'n');
+}
+
+TEST(PlainConsoleKeys, ReadLineAtEndOfInputInMidLine) {
+  std::istringstream in("ab");
+  std::ostringstream out;
+  PlainConsole console(in, out);
+  EXPECT_THROW(console.ReadLine(), EndOfInput);
+  EXPECT_EQ(out.str(), "ab");
+}
+
+std::string OutputOf(const std::string& bytes) {
+  std::istringstream in;
+  std::ostringstream out;
+  {
+    PlainConsole console(in, out);
+    for (char c : bytes) console.WriteChar(static_cast<std::uint8_t>(c));
+  }
+  return out.str();
+}
+
+TEST(PlainConsoleOutput, Encoding) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string output;
+  };
+  const Case cases[] = {
+      {"CR LF is a line end", "one\r\ntwo\r\n", "one\ntwo\n"},
+      {"CR alone is not written", "a\rb", "ab"},
+      {"backspace as it is", "ab\b \b", "ab\b \b"},
+      {"control characters as they are", "\t\x07", "\t\x07"},
+      {"light shade", "\xb0", "\xe2\x96\x91"},
+      {"box corner and line", "\xda\xc4", "\xe2\x94\x8c\xe2\x94\x80"},
+      {"e acute", "\x82", "\xc3\xa9"},
+      {"no-break space", "\xff", "\xc2\xa0"},
+      {"no wrapping", std::string(100, 'x'), std::string(100, 'x')},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OutputOf(c.bytes), c.output) << c.what;
+}
+
+TEST(Cp437, EveryUpperByteHasItsOwnCharacter) {
+  for (int b = 128; b < 256; ++b) {
+    char32_t c = Cp437ToUnicode(static_cast<std::uint8_t>(b));
+    EXPECT_GE(c, 128u) << b;
+    EXPECT_EQ(UnicodeToCp437(c), std::optional<std::uint8_t>(static_cast<std::uint8_t>(b))) << b;
+  }
+  EXPECT_EQ(UnicodeToCp437(U'\u20AC'), std::nullopt);
+}
+
+}  // namespace
+}  // namespace plyx

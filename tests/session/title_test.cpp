@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "session/startup.h"
+#include "support/scripted.h"
+#include "support/temp_dir.h"
+
+namespace plyx {
+namespace {
+
+TEST(CenterLine, Widths) {
+  struct Case {
+    std::string text;
+    std::string written;
+  };
+  const Case cases[] = {
+      {"ABC", std::string(38, ' ') + "ABC\r\n"},
+      {"ABCD", std::string(38, ' ') + "ABCD\r\n"},
+      {"", std::string(40, ' ') + "\r\n"},
+      {" ", std::string(39, ' ') + " \r\n"},
+      {"   ", std::string(40, ' ') + "\r\n"},
+      {"   X", std::string(39, ' ') + "X\r\n"},
+      {"X   ", std::string(38, ' ') + "X   \r\n"},
+      {std::string(78, 'y'), " " + std::string(78, 'y') + "\r\n"},
+      {std::string(79, 'y'), std::string(79, 'y') + "\r\n"},
+      {std::string(80, 'y'), std::string(80, 'y') + "\r\n"},
+      {std::string(85, 'y'), std::string(80, 'y') + "\r\n"},
+  };
+  for (const auto& c : cases) {
+    test::UseScriptedConsole use;
+    State().LinesSincePause = 5;
+    CenterLine(c.text);
+    EXPECT_EQ(use.console.Written(), c.written) << "[" << c.text << "]";
+    EXPECT_EQ(State().LinesSincePause, 6);
+  }
+}
+
+TEST(CenterLine, PausesOnceMoreThan22LinesAreOut) {
+  const std::string pause = "\r\n                    -- Hit <RETURN> to continue --\r\n\r\n";
+  for (int before : {22, 23}) {
+    test::UseScriptedConsole use("\r");
+    State().LinesSincePause = static_cast<int16>(before);
+    CenterLine("X");
+    std::string line = std::string(39, ' ') + "X\r\n";
+    EXPECT_EQ(use.console.Written(), before > 22 ? pause + line : line) << before;
+    EXPECT_EQ(State().LinesSincePause, before > 22 ? 1 : before + 1);
+  }
+}
+
+// The title screen's text on the plain console, for a title file.
+std::string TitleText(const std::string& titleFile, bool dataFound = true) {
+  test::TempDir dir;
+  if (!titleFile.empty()) dir.Write("game.ttl", titleFile);
+  test::UseScriptedConsole use;
+  BaseName = "GAME";
+  DataFilesFound = dataFound;
+  ShowTitle();
+  return use.console.Text();
+}
+
+std::string Centred(const std::string& text) { return std::string((80 - text.size()) / 2, ' ') + text + "\n"; }
+
+const std::string kBanner = Centred("plyx 0.1.0") + Centred("an interpreter for the games of Brevadine 1.21");
+const std::string kReading = Centred("Reading data, please wait (should take 10 to 15 seconds)");
+
+TEST(ShowTitle, Screens) {
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string title;  // the lines between the first empty line and the banner's empty line
+  };
+  const Case cases[] = {
+      {"no title file", "", ""},
+      {"ends with END OF FILE", "THE CRYPT\r\n\r\nby nobody\r\nEND OF FILE\r\nnot shown\r\n",
+       Centred("THE CRYPT") + "\n" + Centred("by nobody")},
+      {"the last line is never shown", "ONE\nTWO\n", Centred("ONE")},
+      {"one line shows nothing", "ONLY\n", ""},
+      {"END OF FILE first shows nothing", "END OF FILE\nMORE\nLINES\n", ""},
+      {"a colour directive is an empty line", "  colors white blue\nTITLE\nEND OF FILE\n", "\n" + Centred("TITLE")},
+      {"COLORS in the middle", "A\nColor red\nB\nEND OF FILE\n", Centred("A") + "\n" + Centred("B")},
+      {"three blanks are 40 blanks", "   \nEND OF FILE\n", std::string(40, ' ') + "\n"},
+      {"end of file in lower case is shown", "A\nend of file\nB\n", Centred("A") + Centred("end of file")},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TitleText(c.file), "\n" + c.title + "\n" + kBanner + "\n" + kReading + " ") << c.what;
+  }
+}
+
+TEST(ShowTitle, NoReadingLineWithoutTheDataFiles) {
+  EXPECT_EQ(TitleText("", false), "\n\n" + kBanner + "\n ");
+}
+
+TEST(ShowTitle, WaitsFiveSecondsAndLeavesTheCount) {
+  test::TempDir dir;
+  test::UseScriptedConsole use;
+  BaseName = "GAME";
+  DataFilesFound = true;
+  State().ScriptingOn = true;
+  ShowTitle();
+  auto switches = use.console.Switches();
+  EXPECT_NE(std::find(switches.begin(), switches.end(), "delay:5000"), switches.end());
+  EXPECT_EQ(State().LinesSincePause, 1);
+  EXPECT_FALSE(State().ScriptingOn);
+  EXPECT_EQ(use.console.Printed(0), "");
+}
+
+}  // namespace
+}  // namespace plyx

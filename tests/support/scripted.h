@@ -1,0 +1,25 @@
+// The scripted console as the console of the running test, with a fresh
+// world.
+#pragma once
+#include <string>
+
+#include "database/world.h"
+#include "platform/console.h"
+#include "platform/scripted_console.h"
+
+namespace plyx::test {
+
+class UseScriptedConsole {
+ public:
+  explicit UseScriptedConsole(std::string keys = {}) : console(std::move(keys)) {
+    ResetWorld();
+    SetConsole(&console);
+  }
+  ~UseScriptedConsole() { SetConsole(nullptr); }
+  UseScriptedConsole(const UseScriptedConsole&) = delete;
+  UseScriptedConsole& operator=(const UseScriptedConsole&) = delete;
+
+  ScriptedConsole console;
+};
+
+}  // namespace plyx::test

@@ -1,0 +1,11 @@
+# Transcript tests: every *.transcript file under tests/ is one CTest test,
+# played by transcript-runner against plyx and the game-file writer.
+add_executable(transcript-runner ${CMAKE_CURRENT_SOURCE_DIR}/transcripts/runner.cpp)
+
+file(GLOB_RECURSE PLYX_TRANSCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.transcript)
+foreach(transcript ${PLYX_TRANSCRIPTS})
+  file(RELATIVE_PATH name ${CMAKE_CURRENT_SOURCE_DIR} ${transcript})
+  string(REGEX REPLACE "\\.transcript$" "" name ${name})
+  add_test(NAME ${name}
+    COMMAND transcript-runner --plyx $<TARGET_FILE:plyx> --writer $<TARGET_FILE:plyx-gamewriter> ${transcript})
+endforeach()
