@@ -1,0 +1,70 @@
+#include "descriptions/markers.h"
+
+#include <string_view>
+
+#include "database/queries.h"
+#include "database/text.h"
+#include "database/world.h"
+#include "parser/find_object.h"
+#include "parser/sentence.h"
+
+namespace plyx {
+namespace {
+
+constexpr std::size_t kLineLength = LineText::kCapacity;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Replaces every "<prefix><one or two digits>#" whose number names a table
+// entry by the entry's value. Scanning goes on after each marker, so a
+// marker that does not follow the form is passed over and never loops.
+template <typename Table>
+void FillNumbered(std::string& line, std::string_view prefix, const Table& table) {
+  std::size_t at = line.find(prefix);
+  while (at != std::string::npos) {
+    const std::size_t digits = at + prefix.size();
+    std::size_t end = digits;
+    while (end < line.size() && end - digits < 2 && IsDigit(line[end])) ++end;
+    const std::size_t count = end - digits;
+    if (count >= 1 && end < line.size() && line[end] == '#') {
+      const int n = std::stoi(line.substr(digits, count));
+      if (n >= 0 && n < static_cast<int>(table.size())) {
+        const std::string value = std::to_string(table[static_cast<std::size_t>(n)]);
+        line.replace(at, end + 1 - at, value);
+        at = line.find(prefix, at + value.size());
+        continue;
+      }
+    }
+    at = line.find(prefix, at + prefix.size());
+  }
+}
+
+// Replaces every occurrence of `marker`, left to right; the inserted text
+// is not searched again.
+void FillWord(std::string& line, std::string_view marker, std::string_view value) {
+  for (std::size_t at = line.find(marker); at != std::string::npos;
+       at = line.find(marker, at + value.size())) {
+    line.replace(at, marker.size(), value);
+  }
+}
+
+}  // namespace
+
+void FillMarkers(std::string& line) {
+  const WorldState& state = State();
+  FillNumbered(line, "#VAR", state.Variables);
+  FillNumbered(line, "#CTR", state.Counters);
+  if (line.find('$') != std::string::npos) {
+    const SentenceState& sentence = Sentence();
+    const std::string adjective(AdjectiveOf(FindObject(sentence.ParsedNoun.view())));
+    FillWord(line, "$ADJECTIVE$", Lowered(adjective));
+    FillWord(line, "$PREPOSITION$", Lowered(sentence.ParsedPreposition.view()));
+    FillWord(line, "$NOUN$", Lowered(sentence.ParsedNoun.view()));
+    FillWord(line, "$VERB$", Lowered(sentence.TypedVerb.view()));
+    FillWord(line, "$OBJECT$", Lowered(sentence.ParsedObject.view()));
+    FillWord(line, "$NAME$", sentence.AddresseeName.view());
+  }
+  if (line.size() > kLineLength) line.resize(kLineLength);
+}
+
+}  // namespace plyx

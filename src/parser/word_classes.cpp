@@ -1,0 +1,87 @@
+#include "parser/word_classes.h"
+
+#include <string>
+
+#include "database/text.h"
+#include "database/world.h"
+
+namespace plyx {
+namespace {
+
+template <std::size_t N>
+bool OneOf(std::string_view word, const std::string_view (&choices)[N]) {
+  for (std::string_view choice : choices)
+    if (word == choice) return true;
+  return false;
+}
+
+constexpr std::string_view kPrepositions[] = {
+    "TO",     "INTO",   "WITH",   "FOR",   "FROM",   "AT",      "ABOUT", "ANY",
+    "BEHIND", "ACROSS", "OVER",   "UNDER", "BY",     "BESIDE",  "NEAR",  "INSIDE",
+    "THROUGH", "THRU",  "DOWN",   "UP",    "OFF",    "ON",      "IN",
+};
+constexpr std::string_view kPrepositionVerbs[] = {"UNLOCK", "LOCK", "ASK", "TELL", "PUT", "FIRE"};
+// Accepted as nouns without naming a thing.
+constexpr std::string_view kSpecialNouns[] = {
+    "ALL", "EXITS", "DOORS",  "GAME", "IT",  "THEM", "HIM",
+    "HER", "VERB",  "NAME",   "NOUN", "OBJECT", "ANY", "DOOR",
+};
+constexpr std::string_view kPronouns[] = {"HER", "HIM", "THEM", "IT"};
+
+bool MatchesWords(bool hasSynonyms, std::string_view synonyms, std::string_view name,
+                  std::string_view word) {
+  if (!hasSynonyms) return name == word;
+  std::string padded = " ";
+  padded += word;
+  padded += ' ';
+  return synonyms.find(padded) != std::string_view::npos;
+}
+
+// Decimal digits only, with a value that fits in 31 bits.
+bool IsWholeNumber(std::string_view w) {
+  if (w.empty()) return false;
+  long long value = 0;
+  for (char c : w) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+    if (value > 2147483647LL) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool NameMatches(int thing, std::string_view word) {
+  if (const NounRecord* noun = NounAt(thing))
+    return MatchesWords(noun->HasSynonyms, noun->Synonyms.view(), noun->Name.view(), word);
+  if (const CreatureRecord* creature = CreatureAt(thing))
+    return MatchesWords(creature->HasSynonyms, creature->Synonyms.view(), creature->Name.view(),
+                        word);
+  return false;
+}
+
+bool IsNounWord(std::string_view word) {
+  const std::string w = TrimmedUpper(word);
+  if (IsWholeNumber(w)) return true;
+  if (!w.empty())
+    for (int n = 200; n <= State().MaxNoun && n <= kMaxNounLimit; ++n)
+      if (NameMatches(n, w)) return true;
+  return OneOf(w, kSpecialNouns);
+}
+
+bool IsCreatureWord(std::string_view word) {
+  if (word.empty()) return false;
+  for (int c = 300; c <= State().MaxCreature && c <= kMaxCreatureLimit; ++c)
+    if (NameMatches(c, word)) return true;
+  return false;
+}
+
+bool IsNounOrCreature(std::string_view word) { return IsNounWord(word) || IsCreatureWord(word); }
+
+bool IsPreposition(std::string_view word) { return OneOf(word, kPrepositions); }
+
+bool NeedsPrepositionObject(std::string_view verb) { return OneOf(verb, kPrepositionVerbs); }
+
+bool IsPronoun(std::string_view word) { return OneOf(word, kPronouns); }
+
+}  // namespace plyx

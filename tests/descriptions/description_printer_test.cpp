@@ -1,0 +1,172 @@
+// Game texts printed from the description file: kinds, fallbacks,
+// markers, pauses and the contents of open nouns.
+#include "descriptions/description_printer.h"
+
+#include <gtest/gtest.h>
+
+#include "parser/analyse.h"
+#include "parser/find_object.h"
+#include "parser/normalise.h"
+#include "parser/sentence.h"
+#include "study_world.h"
+
+namespace plyx::testing {
+namespace {
+
+struct TextCase {
+  std::string kind;
+  int number;
+  std::string output;
+  int linesCounted;  // growth of LinesSincePause
+};
+
+const std::string kChestContents =
+    "    A gold coin. (in the chest)\n"
+    "    A small casket. (in the chest)\n"
+    "      A ring. (in the casket)\n";
+
+const TextCase kTexts[] = {
+    {"ROOM_DESCR", kStudy, "A quiet study.\n", 1},
+    {"INTRO", 0, "Welcome to the study.\n", 1},
+    {"CREATURE_DESCR", kCat, "A cat sleeps here.\n", 0},  // no text: the short description
+    // HELP and NOUN_DESCR read one table: a room's entry is its help.
+    {"HELP", kStudy, "Study help.\n", 1},
+    {"NOUN_DESCR", kStudy, "Study help.\n", 1},
+    {"HELP", kLamp, "The lamp is brass.\n", 1},
+    {"NOUN_DESCR", kLamp, "The lamp is brass.\n", 1},
+    {"NOUN_DESCR", kCrate, "A closed crate.\n", 0},  // closed: its nail stays hidden
+    {"TEXT", kChest, "An open chest.\n" + kChestContents, 3},
+    {"MESSAGE", 8, "Before\n\nAfter\n", 3},
+    {"MESSAGE", 6, "No markers $ here, #VAR or #CTR\nPlain line.\n", 2},
+    // No text, and no noun or creature to fall back on.
+    {"MESSAGE", 9, "Sorry, I can't describe that.\n", 0},
+    {"MESSAGE", 0, "Sorry, I can't describe that.\n", 0},
+    {"MESSAGE", 251, "Sorry, I can't describe that.\n", 0},
+    {"MESSAGE", -5, "Sorry, I can't describe that.\n", 0},
+    {"SPECIAL", kStudy, "Sorry, I can't describe that.\n", 0},
+    {"message", 1, "Sorry, I can't describe that.\n", 0},
+    {"BOGUS", kStudy, "Sorry, I can't describe that.\n", 0},
+    {"BOGUS", kLamp, "A brass lamp.\n", 0},
+    {"ROOM_DESCR", kLamp, "A brass lamp.\n", 0},  // a noun has no room text
+};
+
+class TextTest : public StudyWorld, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(TextTest, PrintsTheTextOrTheFallback) {
+  const TextCase& c = GetParam();
+  State().LinesSincePause = 3;
+  ShowDescription(c.kind, c.number);
+  EXPECT_EQ(Output(), c.output);
+  EXPECT_EQ(State().LinesSincePause, 3 + c.linesCounted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TextTest, ::testing::ValuesIn(kTexts));
+
+struct MarkerCase {
+  int message;
+  std::string output;
+};
+
+const MarkerCase kMarkers[] = {
+    {1, "Variable three is 12.\n"},
+    {2, "Variable three is 12.\n"},
+    {3, "Counters 5 and -7.\n"},
+    {4, "You put the brass lamp in the chest, Bob.\n"},
+    // Markers that do not follow the form stay as they stand.
+    {5, "A #VAR# B #VARX# C #VAR26# D #CTR123# E 12 F #VAR3\n"},
+};
+
+using MarkerTest = StudyWorld;
+
+TEST_F(MarkerTest, FillsVariablesCountersAndWords) {
+  State().Variables[3] = 12;
+  State().Counters[1] = 5;
+  State().Counters[12] = -7;
+  SentenceState& s = Sentence();
+  s.TypedVerb = "put";
+  s.ParsedNoun = "LAMP";
+  s.ParsedPreposition = "IN";
+  s.ParsedObject = "CHEST";
+  s.AddresseeName = "Bob";
+  for (const MarkerCase& c : kMarkers) {
+    const std::string before = Output();
+    ShowDescription("MESSAGE", c.message);
+    EXPECT_EQ(Output().substr(before.size()), c.output) << c.message;
+  }
+}
+
+TEST_F(MarkerTest, ANounWithoutAdjectiveFillsNothing) {
+  Sentence().ParsedNoun = "COIN";
+  Sentence().TypedVerb = "put";
+  ShowDescription("MESSAGE", 4);
+  EXPECT_EQ(Output(), "You put the  coin  the , .\n");
+}
+
+TEST_F(MarkerTest, TheWordsOfTheLastCommand) {
+  AnalyseCommand("GET LAMP");
+  ShowDescription("MESSAGE", 11);
+  std::string line = "CAT, HELLO";
+  NormaliseLine(line);
+  FindAddressee(line);
+  ShowDescription("MESSAGE", 12);
+  EXPECT_EQ(Output(), "\nTaken: lamp.\nHello, Cat!\n");
+}
+
+using PauseTest = StudyWorld;
+
+std::string Lines(int from, int to) {
+  std::string text;
+  for (int i = from; i <= to; ++i) text += "Line " + std::to_string(i) + "\n";
+  return text;
+}
+
+TEST_F(PauseTest, ThirtyLinesPauseOnceAfterTwentyOne) {
+  console_.AddKeys("\r");
+  ShowDescription("MESSAGE", 7);
+  EXPECT_EQ(Output(), Lines(1, 21) + kPause + Lines(22, 30));
+  EXPECT_EQ(State().LinesSincePause, 9);
+  EXPECT_EQ(console_.KeysLeft(), 0u);
+}
+
+TEST_F(PauseTest, EarlierOutputCountsTowardThePause) {
+  console_.AddKeys("\r\r");
+  State().LinesSincePause = 15;
+  ShowDescription("MESSAGE", 7);
+  EXPECT_EQ(Output(), Lines(1, 6) + kPause + Lines(7, 27) + kPause + Lines(28, 30));
+  EXPECT_EQ(State().LinesSincePause, 3);
+}
+
+TEST_F(StudyWorld, AReadErrorSaysSoAndPlayGoesOn) {
+  Tables().MessageText[10] = {30000, 3};  // past the end of the file
+  State().Variables[3] = 1;
+  ShowDescription("MESSAGE", 10);
+  ShowDescription("MESSAGE", 1);
+  EXPECT_EQ(Output(),
+            "Sorry, the description file cannot be read: this text is lost.\n"
+            "Variable three is 1.\n");
+}
+
+}  // namespace
+}  // namespace plyx::testing
+
+namespace plyx::testing {
+namespace {
+
+TEST_F(StudyWorld, EveryKindAndNumberPrintsSomethingBounded) {
+  const char* const kKinds[] = {"NOUN_DESCR", "PLAY_DESCR", "PUSH_DESCR", "PULL_DESCR",
+                                "TURN_DESCR", "TEXT",       "ROOM_DESCR", "SPECIAL",
+                                "MESSAGE",    "HELP",       "INTRO",      "CREATURE_DESCR",
+                                "",           "NOUN_DESCR "};
+  const int kNumbers[] = {-32768, -1, 0, 1, 2, 3, 7, 198, 199, 200, 201, 250, 251,
+                          299, 300, 301, 399, 400, 1000, 32767};
+  console_.AddKeys(std::string(2000, '\r'));
+  for (const char* kind : kKinds)
+    for (int number : kNumbers) {
+      const std::size_t before = Output().size();
+      ShowDescription(kind, number);
+      EXPECT_GT(Output().size(), before) << kind << " " << number;
+    }
+}
+
+}  // namespace
+}  // namespace plyx::testing

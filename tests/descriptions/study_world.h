@@ -1,0 +1,38 @@
+// The study of tests/descriptions/fixture.game loaded, with a scripted
+// console capturing everything written; shared by the description printer
+// and the listing tests.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "database/world.h"
+#include "platform/scripted_console.h"
+#include "support/fixture_game.h"
+
+namespace plyx::testing {
+
+constexpr int kStudy = 2;
+constexpr int kLamp = 200, kChest = 201, kCasket = 203, kCrate = 205, kTable = 207, kCat = 300;
+
+// What the screen shows for one "Hit RETURN" pause answered with Return.
+inline const std::string kPause =
+    "\n                    -- Hit <RETURN> to continue --\n\n";
+
+class StudyWorld : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(LoadFixtureGame("descriptions/fixture.game", "DESCR", error)) << error;
+    SetConsole(&console_);
+  }
+  void TearDown() override {
+    static ScriptedConsole idle;
+    SetConsole(&idle);
+  }
+  std::string Output() const { return console_.Text(); }
+
+  ScriptedConsole console_;
+};
+
+}  // namespace plyx::testing

@@ -1,0 +1,67 @@
+// The parser tests' world: the fixture game loaded, a scripted console
+// capturing everything written, and a typed line run through the parser
+// the way the main loop runs it.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "parser/analyse.h"
+#include "parser/find_object.h"
+#include "parser/normalise.h"
+#include "parser/sentence.h"
+#include "platform/scripted_console.h"
+#include "support/fixture_game.h"
+
+namespace plyx::testing {
+
+class ParserWorld : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(LoadFixtureGame("parser/fixture.game", "PARSE", error)) << error;
+    SetConsole(&console_);
+  }
+  void TearDown() override {
+    static ScriptedConsole idle;
+    SetConsole(&idle);
+  }
+
+  // Normalises the line, takes off the addressee, cuts it into simple
+  // commands and analyses them in turn until one fails; the sentence
+  // after each command.
+  std::vector<SentenceState> RunLine(const std::string& typed) {
+    SentenceState& s = Sentence();
+    s.PreviousVerb = " ";
+    std::string line = typed.substr(0, 80);
+    NormaliseLine(line);
+    FindAddressee(line);
+    s.SeveralCommands = false;
+    std::vector<SentenceState> after;
+    for (;;) {
+      const std::size_t atThen = line.find(" THEN ");
+      const std::size_t atAnd = line.find(" AND ");
+      const std::size_t cut = std::min(atThen, atAnd);
+      std::string command = line;
+      const bool more = cut != std::string::npos;
+      if (more) {
+        s.SeveralCommands = true;
+        command = line.substr(0, cut);
+        line = line.substr(cut + 5);
+      }
+      s.RestOfLine = line;
+      AnalyseCommand(command);
+      s.PreviousVerb = s.ParsedVerb;
+      after.push_back(s);
+      if (!more || s.StopLine) break;
+    }
+    return after;
+  }
+
+  std::string Output() const { return console_.Text(); }
+
+  ScriptedConsole console_;
+};
+
+}  // namespace plyx::testing
