@@ -1,6 +1,7 @@
 #include "console/game_output.h"
 
-#include <cstdint>
+#include <array>
+#include <string>
 
 #include "database/world.h"
 #include "platform/console.h"
@@ -9,53 +10,86 @@ namespace plyx {
 namespace {
 
 constexpr std::size_t kBufferSize = 128;
-constexpr int kPrinterPort = 0;
 constexpr std::uint8_t kSelected = 0x10;
+constexpr std::array<std::string_view, 3> kPortNames = {"LPT1", "LPT2", "LPT3"};
 
-// One buffer's worth: the screen first, then the printer echo.
-void FlushPart(std::string_view part) {
-  Console& console = TheConsole();
-  if (part == " \r\n") {
-    // The game's form of an empty line: the screen gets no blank.
-    console.WriteChar('\r');
-    console.WriteChar('\n');
-  } else {
-    for (char c : part) console.WriteChar(static_cast<std::uint8_t>(c));
-  }
-  if (!State().ScriptingOn) return;
-  for (char c : part) {
-    std::uint8_t status = console.PrintChar(kPrinterPort, static_cast<std::uint8_t>(c));
-    if (!(status & kSelected)) return;  // the rest of this part is not echoed
-  }
+struct Stream {
+  std::array<char, kBufferSize> buffer{};
+  std::uint16_t count = 0;
+  int port = 0;
+  std::string_view deviceName = kPortNames[0];
+  std::uint8_t result = 0;
+};
+
+Stream g_stream;
+
+void Put(char c) {
+  g_stream.buffer[g_stream.count++] = c;
+  if (g_stream.count == kBufferSize) FlushGameOutput();
 }
 
-// One output call: passed on in parts of at most a buffer's size.
-void Output(std::string_view text) {
-  while (!text.empty()) {
-    std::string_view part = text.substr(0, kBufferSize);
-    FlushPart(part);
-    text.remove_prefix(part.size());
-  }
+void PutText(std::string_view text) {
+  for (char c : text) Put(c);
 }
+
+void EndCall() { FlushGameOutput(); }
 
 }  // namespace
 
-void OpenGameOutput() { State().ScriptingOn = false; }
-
-void GameWrite(std::string_view text) { Output(text); }
-
-void GameWriteLine(std::string_view text) {
-  std::string line(text);
-  line += "\r\n";
-  Output(line);
+void OpenGameOutput() {
+  g_stream = Stream{};
+  State().ScriptingOn = false;
 }
 
-void GameWriteNumber(int value) { Output(std::to_string(value)); }
+std::uint8_t FlushGameOutput() {
+  std::string_view text(g_stream.buffer.data(), g_stream.count);
+  // The game makes an empty line by writing one blank and a line end; the
+  // screen gets the bare line end, the printer the blank as well.
+  if (text == " \r\n")
+    ConsoleWrite("\r\n");
+  else
+    ConsoleWrite(text);
+  std::uint8_t result = 0;
+  if (State().ScriptingOn) {
+    for (char c : text) {
+      std::uint8_t status = TheConsole().PrintChar(g_stream.port, static_cast<std::uint8_t>(c));
+      if ((status & kSelected) == 0) {
+        result = status;
+        break;
+      }
+    }
+  }
+  g_stream.count = 0;
+  g_stream.result = result;
+  return result;
+}
 
-void GameWriteChar(char c) { Output(std::string_view(&c, 1)); }
+std::uint8_t GameOutputResult() { return g_stream.result; }
+
+void GameWrite(std::string_view text) {
+  PutText(text);
+  EndCall();
+}
+
+void GameWriteLine(std::string_view text) {
+  PutText(text);
+  PutText("\r\n");
+  EndCall();
+}
+
+void GameWriteNumber(int value) {
+  PutText(std::to_string(value));
+  EndCall();
+}
+
+void GameWriteChar(char c) {
+  Put(c);
+  EndCall();
+}
 
 void ConsoleWrite(std::string_view text) {
-  for (char c : text) TheConsole().WriteChar(static_cast<std::uint8_t>(c));
+  Console& console = TheConsole();
+  for (char c : text) console.WriteChar(static_cast<std::uint8_t>(c));
 }
 
 void ConsoleWriteLine(std::string_view text) {

@@ -2,17 +2,27 @@
 // Each call below is one output call: it ends with a flush to the screen
 // (and to the printer while the transcript is on).
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace plyx {
 
+// Binds the stream to printer port 0 ("LPT1") with an empty buffer and
+// turns the transcript off; touches no printer.
 void OpenGameOutput();
 void GameWrite(std::string_view text);
 // The text followed by a line end (CR LF), as one output call.
 void GameWriteLine(std::string_view text = {});
 void GameWriteNumber(int value);
 void GameWriteChar(char c);
+
+// Passes the buffer on to the screen and, while the transcript is on, to
+// the printer. Gives 0, or the status byte of the first character that the
+// printer did not take (the rest of that flush is not sent).
+std::uint8_t FlushGameOutput();
+// The result of the last flush, as FlushGameOutput gave it.
+std::uint8_t GameOutputResult();
 
 // ConsoleOutput: the console's own output into the current window; never
 // reaches the printer.

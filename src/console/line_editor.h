@@ -9,6 +9,13 @@ extern bool FunctionKeysOn;
 // The echo shows letters in upper case (off with the "/L" option).
 extern bool EchoUpperCase;
 
+// Opens the keyboard stream and gives the console its first text colour
+// (yellow on black, or bright white on black on a monochrome screen).
+void OpenKeyboardStream();
+// One character per key press: an extended key gives the escape character
+// and then, at the next read, its scan code.
+char KeyboardRead();
+
 // One typed line, upper case, at most 80 characters.
 std::string ReadCommandLine();
 // "-- Hit <RETURN> to continue --" and a wait for Return.

@@ -30,6 +30,8 @@ class Console {
   virtual void SetBackground(int colour) = 0;  // 0..7
   virtual bool IsMonochrome() = 0;
   virtual void SetCursorShape(CursorShape shape) = 0;
+  // False for a console that shows no status line (the plain stream).
+  virtual bool DrawsStatusLine() { return true; }
 
   // Keyboard. ReadKey gives one byte; an extended key is 0 then its scan
   // code. Both throw EndOfInput when no key can ever come.

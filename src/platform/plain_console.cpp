@@ -1,6 +1,7 @@
 #include "platform/plain_console.h"
 
 #include "platform/cp437.h"
+#include "platform/printer_file.h"
 
 namespace plyx {
 namespace {
@@ -34,6 +35,9 @@ void PlainConsole::WriteChar(std::uint8_t c) {
 }
 
 void PlainConsole::Flush() { out_.flush(); }
+
+std::uint8_t PlainConsole::PrintChar(int port, std::uint8_t c) { return PrinterPortPrint(port, c); }
+std::uint8_t PlainConsole::PrinterStatus(int port) { return PrinterPortStatus(port); }
 
 std::optional<std::uint8_t> PlainConsole::NextByte() {
   int c = in_.get();

@@ -28,6 +28,7 @@ class PlainConsole : public Console {
   void SetBackground(int) override {}
   bool IsMonochrome() override { return false; }
   void SetCursorShape(CursorShape) override {}
+  bool DrawsStatusLine() override { return false; }
 
   // A read waits for a byte, so a key is always "pressed": the next read
   // either delivers one or reports the end of input.
@@ -39,9 +40,9 @@ class PlainConsole : public Console {
   void Tone(int) override {}
   void Silence() override {}
 
-  // No printer here yet: every port is never ready.
-  std::uint8_t PrintChar(int, std::uint8_t) override { return 0; }
-  std::uint8_t PrinterStatus(int) override { return 0; }
+  // Port 0 prints into the printer file; the others are never ready.
+  std::uint8_t PrintChar(int port, std::uint8_t c) override;
+  std::uint8_t PrinterStatus(int port) override;
 
   void Flush();
 

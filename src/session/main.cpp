@@ -1,22 +1,27 @@
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/options.h"
 #include "platform/plain_console.h"
 #include "platform/standard_streams.h"
+#include "platform/terminal_console.h"
 #include "session/program.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> words(argv + 1, argv + argc);
   plyx::Options options = plyx::ParseOptions(words);
-  // The terminal console is chosen here once it exists; until then every
-  // run uses the plain one.
-  [[maybe_unused]] bool wantsTerminal = !options.plain && plyx::StandardStreamsAreTerminals();
-  plyx::PlainConsole console(std::cin, std::cout);
-  plyx::SetConsole(&console);
+  std::unique_ptr<plyx::Console> terminal;
+  if (!options.plain && plyx::StandardStreamsAreTerminals()) {
+    std::string whyNot;
+    terminal = plyx::OpenTerminalConsole(whyNot);
+    if (!terminal) std::cout << whyNot << std::endl;
+  }
+  plyx::PlainConsole plain(std::cin, std::cout);
+  plyx::SetConsole(terminal ? terminal.get() : static_cast<plyx::Console*>(&plain));
   plyx::RunProgram(options);
-  console.Flush();
+  plain.Flush();
   plyx::SetConsole(nullptr);
   return 0;
 }

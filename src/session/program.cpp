@@ -1,10 +1,12 @@
 #include "session/program.h"
 
 #include "console/game_output.h"
+#include "console/line_editor.h"
 #include "console/screen.h"
 #include "database/random.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/printer_file.h"
 #include "session/run_game.h"
 #include "session/startup.h"
 
@@ -12,6 +14,9 @@ namespace plyx {
 
 void RunProgram(const Options& options) {
   SetNoDelay(options.noDelay);
+  OpenKeyboardStream();
+  // Taken while the directory the program was started in is current.
+  if (!options.printerFile.empty()) ThePrinterFile().SetPath(options.printerFile);
   SeedRandom(options.seed ? *options.seed : SeedFromClock());
   try {
     if (options.version) {

@@ -11,6 +11,7 @@
 #include "engine/token_table.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/printer_file.h"
 
 namespace plyx {
 
@@ -271,6 +272,9 @@ void StartUp(const std::vector<std::string>& arguments) {
   g_gameLoaded = false;
   OpenGameOutput();
   ParseArguments(arguments);
+  // The game's own printer file, in its directory, unless --printer named one.
+  if (ThePrinterFile().Path().empty())
+    ThePrinterFile().SetPath(FindFile(GameFileName(".PRN")).value_or(GameFileName(".PRN")));
   HideCursor();
   State().LastDescribedRoom = 1000;
   ShowTitle();

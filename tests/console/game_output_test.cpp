@@ -2,7 +2,143 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
+#include "database/world.h"
+#include "platform/scripted_console.h"
 #include "support/scripted.h"
+
+namespace plyx {
+namespace {
+
+class GameOutputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetWorld();
+    SetConsole(&console);
+    OpenGameOutput();
+  }
+  ScriptedConsole console;
+};
+
+struct FlushCase {
+  const char* name;
+  std::function<void()> write;
+  std::string screen;
+  std::string printer;
+};
+
+TEST_F(GameOutputTest, FlushRuleOnScreenAndPrinter) {
+  const std::string a128(128, 'a');
+  const std::string long300 = std::string(100, 'x') + std::string(100, 'y') + std::string(100, 'z');
+  const FlushCase cases[] = {
+      {"blank and line end is a bare line end", [] { GameWriteLine(" "); }, "\r\n", " \r\n"},
+      {"text beginning with a blank", [] { GameWrite(" (in the "); }, " (in the ", " (in the "},
+      {"empty write", [] { GameWrite(""); }, "", ""},
+      {"blank then line end in two calls", [] { GameWrite(" "); GameWriteLine(); }, " \r\n", " \r\n"},
+      {"two blanks and line end", [] { GameWriteLine("  "); }, "  \r\n", "  \r\n"},
+      {"line end alone", [] { GameWriteLine(); }, "\r\n", "\r\n"},
+      {"number", [] { GameWriteNumber(-32768); }, "-32768", "-32768"},
+      {"character", [] { GameWriteChar('\b'); }, "\b", "\b"},
+      // The buffer fills with the 128 letters; the blank and line end after
+      // them are a flush of their own and so an empty line on the screen.
+      {"blank and line end after a full buffer", [&] { GameWriteLine(a128 + " "); }, a128 + "\r\n",
+       a128 + " \r\n"},
+      {"long write whole and in order", [&] { GameWrite(long300); }, long300, long300},
+  };
+  for (const FlushCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedConsole fresh;
+    SetConsole(&fresh);
+    State().ScriptingOn = true;
+    c.write();
+    EXPECT_EQ(fresh.Written(), c.screen);
+    EXPECT_EQ(fresh.Printed(0), c.printer);
+    EXPECT_EQ(GameOutputResult(), 0);
+  }
+}
+
+TEST_F(GameOutputTest, TranscriptOffSendsNothingToThePrinter) {
+  GameWriteLine("Hello");
+  EXPECT_EQ(console.Written(), "Hello\r\n");
+  EXPECT_EQ(console.Printed(0), "");
+}
+
+struct StatusCase {
+  std::uint8_t status;
+  std::string printed;
+  std::uint8_t result;
+};
+
+TEST_F(GameOutputTest, PrinterStatusDecidesWhatCountsAsPrinted) {
+  const StatusCase cases[] = {
+      {0x90, "Lamp\r\n", 0x00},  // ready
+      {0x10, "Lamp\r\n", 0x00},  // selected but busy: still printed
+      {0x18, "Lamp\r\n", 0x00},  // selected with the error bit: still printed
+      {0x08, "", 0x08},          // not selected: the echo stops at once
+      {0x80, "", 0x80},
+  };
+  for (const StatusCase& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.status));
+    ScriptedConsole fresh;
+    SetConsole(&fresh);
+    fresh.SetPrinterStatus(0, c.status);
+    State().ScriptingOn = true;
+    GameWriteLine("Lamp");
+    EXPECT_EQ(fresh.Written(), "Lamp\r\n");
+    EXPECT_EQ(fresh.Printed(0), c.printed);
+    EXPECT_EQ(GameOutputResult(), c.result);
+    EXPECT_TRUE(State().ScriptingOn);
+  }
+}
+
+// A printer that drops off line for one character.
+class FaultingPrinter : public ScriptedConsole {
+ public:
+  std::uint8_t PrintChar(int port, std::uint8_t c) override {
+    ++calls;
+    if (calls == failAt) return 0x08;
+    return ScriptedConsole::PrintChar(port, c);
+  }
+  int calls = 0;
+  int failAt = 3;
+};
+
+TEST_F(GameOutputTest, ACharacterWithoutTheSelectedBitEndsThatFlushOnly) {
+  FaultingPrinter printer;
+  SetConsole(&printer);
+  State().ScriptingOn = true;
+  GameWrite("abcdef");
+  EXPECT_EQ(printer.Written(), "abcdef");
+  EXPECT_EQ(printer.Printed(0), "ab");
+  EXPECT_EQ(printer.calls, 3);
+  EXPECT_EQ(GameOutputResult(), 0x08);
+  EXPECT_TRUE(State().ScriptingOn);
+  GameWrite("gh");
+  EXPECT_EQ(printer.Written(), "abcdefgh");
+  EXPECT_EQ(printer.Printed(0), "abgh");
+  EXPECT_EQ(GameOutputResult(), 0x00);
+}
+
+TEST_F(GameOutputTest, ConsoleOutputNeverReachesThePrinter) {
+  State().ScriptingOn = true;
+  ConsoleWriteLine(" ");
+  ConsoleWrite("Cannot find directory: x");
+  EXPECT_EQ(console.Written(), " \r\nCannot find directory: x");
+  EXPECT_EQ(console.Printed(0), "");
+}
+
+TEST_F(GameOutputTest, OpeningTurnsTheTranscriptOffWithoutTouchingThePrinter) {
+  State().ScriptingOn = true;
+  console.SetPrinterStatus(0, 0x00);
+  OpenGameOutput();
+  EXPECT_FALSE(State().ScriptingOn);
+  EXPECT_TRUE(console.Events().empty());
+}
+
+}  // namespace
+}  // namespace plyx
 
 namespace plyx {
 namespace {

@@ -1,0 +1,8 @@
+// The key-help screen shown when "?" is typed.
+#pragma once
+
+namespace plyx {
+
+void ShowKeyHelp();
+
+}  // namespace plyx

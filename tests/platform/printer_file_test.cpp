@@ -1,0 +1,152 @@
+#include "platform/printer_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "console/game_output.h"
+#include "console/line_editor.h"
+#include "console/transcript.h"
+#include "database/world.h"
+#include "platform/scripted_console.h"
+
+namespace plyx {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class PrinterFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home = fs::current_path();
+    directory = fs::temp_directory_path() /
+                ("plyx-printer-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(directory);
+    fs::create_directories(directory);
+    fs::current_path(directory);
+  }
+  void TearDown() override {
+    ThePrinterFile().SetPath("");
+    fs::current_path(home);
+    fs::permissions(directory, fs::perms::owner_all);
+    fs::remove_all(directory);
+  }
+  fs::path home, directory;
+};
+
+TEST_F(PrinterFileTest, PortZeroAppendsToItsFileAsUtf8) {
+  std::ofstream(directory / "GAME.PRN", std::ios::binary) << "old\n";
+  PrinterFile printer;
+  printer.SetPath("GAME.PRN");
+  EXPECT_EQ(printer.Status(), 0x90);
+  const std::uint8_t bytes[] = {'A', '\r', '\n', '\b', 0xC4, 0x82};
+  for (std::uint8_t c : bytes) EXPECT_EQ(printer.Print(c), 0x90);
+  printer.Close();
+  EXPECT_EQ(Contents(directory / "GAME.PRN"), "old\nA\r\n\b\u2500\u00e9");
+}
+
+TEST_F(PrinterFileTest, ARelativePathStaysWhereItWasSet) {
+  PrinterFile printer;
+  printer.SetPath("HERE.PRN");
+  fs::create_directories(directory / "elsewhere");
+  fs::current_path(directory / "elsewhere");
+  printer.Print('x');
+  printer.Close();
+  EXPECT_EQ(Contents(directory / "HERE.PRN"), "x");
+}
+
+TEST_F(PrinterFileTest, NotReadyWhenTheFileCannotBeOpenedForAppending) {
+  fs::create_directories(directory / "adir");
+  const char* paths[] = {"", "missing/GAME.PRN", "adir"};
+  for (const char* path : paths) {
+    SCOPED_TRACE(path);
+    PrinterFile printer;
+    printer.SetPath(path);
+    EXPECT_EQ(printer.Status() & 0x10, 0);
+    EXPECT_EQ(printer.Print('x') & 0x10, 0);
+  }
+}
+
+TEST_F(PrinterFileTest, OnlyTheFirstPortPrints) {
+  ThePrinterFile().SetPath("GAME.PRN");
+  EXPECT_EQ(PrinterPortStatus(0), 0x90);
+  for (int port : {1, 2, 3, -1}) {
+    EXPECT_EQ(PrinterPortStatus(port) & 0x10, 0) << port;
+    EXPECT_EQ(PrinterPortPrint(port, 'x') & 0x10, 0) << port;
+  }
+}
+
+// The scripted console with the real printer behind its ports.
+class ConsoleWithPrinterFile : public ScriptedConsole {
+ public:
+  using ScriptedConsole::ScriptedConsole;
+  std::uint8_t PrintChar(int port, std::uint8_t c) override { return PrinterPortPrint(port, c); }
+  std::uint8_t PrinterStatus(int port) override { return PrinterPortStatus(port); }
+};
+
+TEST_F(PrinterFileTest, TranscriptHoldsWhatWasShownBetweenScriptAndUnscript) {
+  ConsoleWithPrinterFile console("look\r");
+  SetConsole(&console);
+  ResetWorld();
+  OpenGameOutput();
+  ThePrinterFile().SetPath("GAME.PRN");
+  GameWriteLine("before");
+  StartScript();
+  ASSERT_TRUE(State().ScriptingOn);
+  std::size_t from = console.Written().size();
+  GameWriteLine(" ");
+  GameWrite("Now what? ");
+  ReadCommandLine();
+  GameWriteLine("A dark hall.");
+  std::size_t to = console.Written().size();
+  StopScript();
+  GameWriteLine("after");
+  ThePrinterFile().Close();
+  // The screen showed a bare line end for the empty line; the transcript
+  // keeps the blank the game wrote for it.
+  EXPECT_EQ(console.Written().substr(from, to - from), "\r\nNow what? LOOK\r\r\nA dark hall.\r\n");
+  EXPECT_EQ(Contents(directory / "GAME.PRN"), " \r\nNow what? LOOK\r \r\nA dark hall.\r\n");
+}
+
+TEST_F(PrinterFileTest, ScriptInADirectoryThatCannotBeWrittenIsNotReady) {
+  fs::create_directories(directory / "locked");
+  fs::permissions(directory / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+  if (std::FILE* probe = std::fopen((directory / "locked" / "probe").c_str(), "w")) {
+    std::fclose(probe);
+    GTEST_SKIP() << "this user may write into read-only directories";
+  }
+  ConsoleWithPrinterFile console;
+  SetConsole(&console);
+  ResetWorld();
+  OpenGameOutput();
+  ThePrinterFile().SetPath("locked/GAME.PRN");
+  StartScript();
+  EXPECT_FALSE(State().ScriptingOn);
+  EXPECT_EQ(console.Written(), " *** Printer is not ready to Print ***\r\n");
+}
+
+TEST_F(PrinterFileTest, ScriptWhenThePrinterFileIsADirectoryIsNotReady) {
+  fs::create_directories(directory / "GAME.PRN");
+  ConsoleWithPrinterFile console;
+  SetConsole(&console);
+  ResetWorld();
+  OpenGameOutput();
+  ThePrinterFile().SetPath("GAME.PRN");
+  StartScript();
+  EXPECT_FALSE(State().ScriptingOn);
+  EXPECT_EQ(console.Written(), " *** Printer is not ready to Print ***\r\n");
+}
+
+}  // namespace
+}  // namespace plyx
