@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "database/loader.h"
@@ -21,7 +22,12 @@ bool LoadFixtureGame(const std::string& source, const std::string& baseName, std
   }
   std::stringstream text;
   text << in.rdbuf();
-  const fs::path outDir = fs::path(PLYX_TEST_BINARY_DIR) / "fixture_games" / baseName;
+  // Each test runs in a process of its own and CTest runs them side by side:
+  // a directory per load keeps one test from reading another's half-written
+  // files. It is removed once loaded; the open description file stays readable.
+  std::random_device seed;
+  const fs::path outDir = fs::path(PLYX_TEST_BINARY_DIR) / "fixture_games" /
+                          (baseName + "-" + std::to_string(seed()));
   if (!gamewriter::WriteGameFromSource(text.str(), outDir.string(), error)) return false;
 
   ResetWorld();
@@ -31,6 +37,8 @@ bool LoadFixtureGame(const std::string& source, const std::string& baseName, std
   fs::current_path(outDir);
   const bool loaded = LoadGame(baseName, error);
   fs::current_path(here);
+  std::error_code ignored;
+  fs::remove_all(outDir, ignored);
   return loaded;
 }
 
