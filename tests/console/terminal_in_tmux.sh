@@ -127,8 +127,6 @@ expect_rows "key help" 1 "$work/help"
 # "?" answers LOOK, which is not "N": the instructions follow.
 keys Enter
 wait_for "Guide the wanderer with short commands of a verb and a noun,"
-# The status line and F8 at the prompt are checked here once the turn loop
-# draws them.
 
 # --- Ctrl-C is a key like any other -------------------------------------------
 start 80 25 "'$plyx' --no-delay HOLLOW"
@@ -150,6 +148,12 @@ wait_for "-- Hit <RETURN> to continue --"
 keys Enter
 wait_for "Would you like to read the instructions ?"
 keys n Enter
+wait_for "Now what?"
+# The status line: the room, the score and the move count on row 1.
+check "status line at the prompt" "screen | head -n 1 | grep -q '^ A Quiet Glade  *SCORE: 0  *MOVE: 0'"
+keys quit Enter
+wait_for "Are you sure? (y/n)"
+keys y Enter
 wait_for "[ended]"
 check "terminal restored after the game" modes_restored
 
