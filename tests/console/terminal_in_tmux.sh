@@ -151,6 +151,28 @@ keys n Enter
 wait_for "Now what?"
 # The status line: the room, the score and the move count on row 1.
 check "status line at the prompt" "screen | head -n 1 | grep -q '^ A Quiet Glade  *SCORE: 0  *MOVE: 0'"
+# Its fields stand at fixed columns: the name from 2, SCORE: at 51 with the
+# score at 58, MOVE: at 66 with the count at 72.
+check "status line columns" "screen | head -n 1 | cut -c 2-14 | grep -qx 'A Quiet Glade'"
+check "status line score" "screen | head -n 1 | cut -c 51-58 | grep -qx 'SCORE: 0'"
+check "status line moves" "screen | head -n 1 | cut -c 66-72 | grep -qx 'MOVE: 0'"
+# F8 is LOOK: the command is shown and carried out at once.
+keys F8
+wait_for "Now what? LOOK"
+wait_for "MOVE: 1"
+check "F8 looks" "screen | grep -c 'Grass grows long around a leaning oak' | grep -qx 2"
+# SCRIPT ... UNSCRIPT: the printer file holds exactly what was shown in
+# between, the typed keys included (the Return key as CR, then the blank
+# and line end of its echo), and the empty line with which the analysis of
+# every command begins, UNSCRIPT's own included.
+keys script Enter
+wait_for "MOVE: 2"
+keys wait Enter
+wait_for "Time passes..."
+keys unscript Enter
+wait_for "MOVE: 4"
+printf ' \r\nNow what? WAIT\r \r\n \r\nTime passes...\r\n \r\nNow what? UNSCRIPT\r \r\n \r\n' >"$work/expected.prn"
+check "transcript between SCRIPT and UNSCRIPT" "cmp -s '$work/expected.prn' '$work/HOLLOW.PRN'"
 keys quit Enter
 wait_for "Are you sure? (y/n)"
 keys y Enter
