@@ -35,7 +35,7 @@ namespace plyx::testing {
 enum : int16 {
   kHall = 2, kYard = 3,
   kLamp = 200, kStatue, kCloak, kArmour, kAnvil, kBoulder, kCrate, kBox, kCoin, kBag,
-  kChest, kIronKey, kBrassKey, kTable, kStone, kHat, kCrown, kCandelabrum, kShutters,
+  kChest, kIronKey, kBrassKey, kTable, kStone, kHat, kCrown, kCandlesticks, kShutters,
   kPebble, kBrick, kPurse, kSack, kSlab, kDrum, kSatchel,
   kWitch = 300, kDog, kTroll, kNun,
 };
