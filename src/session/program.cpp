@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/printer_file.h"
+#include "session/ending.h"
 #include "session/run_game.h"
 #include "session/startup.h"
 
@@ -31,8 +32,12 @@ void RunProgram(const Options& options) {
     }
   } catch (const ProgramEnd&) {
   } catch (const EndOfInput&) {
-    // As if Return had ended the read that was waiting.
-    if (GameLoaded()) GameWriteLine();
+    // As if Return had ended the read that was waiting; once the game is
+    // loaded it then ends as a confirmed QUIT does.
+    if (GameLoaded()) {
+      GameWriteLine();
+      EndOfGame();
+    }
   }
   RestoreCursor();
 }

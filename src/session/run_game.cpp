@@ -1,9 +1,115 @@
 #include "session/run_game.h"
 
-namespace plyx {
+#include <string>
 
-// The description of the first room and the turn loop come here; until
-// then the program ends after start-up.
-void RunGame() {}
+#include "console/game_output.h"
+#include "console/line_editor.h"
+#include "console/screen.h"
+#include "console/status_line.h"
+#include "console/transcript.h"
+#include "database/world.h"
+#include "engine/run_commands.h"
+#include "parser/find_object.h"
+#include "parser/normalise.h"
+#include "parser/sentence.h"
+#include "session/ending.h"
+#include "session/line_commands.h"
+#include "session/score.h"
+#include "session/turn_state.h"
+#include "verbs/room_view.h"
+
+namespace plyx {
+namespace {
+
+std::string CurrentRoomName() {
+  const RoomRecord* room = RoomAt(State().CurrentRoom);
+  return room ? room->Name.str() : std::string();
+}
+
+void DescribeAsLook() {
+  Sentence().ParsedVerb = "LOOK";
+  DescribeRoom();
+}
+
+void ChangeColours(int score) {
+  SetColours(Sentence().RestOfLine.view());
+  UseFullScreen();
+  UseNormalColours();
+  ClearScreen();
+  StatusLine(CurrentRoomName(), score, State().MoveCount);
+  UseGameWindow();
+  UseNormalColours();
+  ClearGameWindow();
+  GameWriteLine(" ");
+  DescribeAsLook();
+}
+
+void OrderForm() {
+  PrintOrderForm();
+  ClearGameWindow();
+  GameWriteLine(" ");
+  GameWriteLine("I'll give you 10 extra points for printing the order form.");
+  GameWriteLine(" ");
+  State().BonusScore = Add16(State().BonusScore, 10);
+  DescribeAsLook();
+}
+
+}  // namespace
+
+bool GameIsOver() {
+  const WorldState& state = State();
+  const SentenceState& sentence = Sentence();
+  return QuitConfirmed(sentence) || state.PlayerDead || state.GameWon || state.GameEnded;
+}
+
+void PlayLine() {
+  WorldState& state = State();
+  SentenceState& sentence = Sentence();
+  const int score = CurrentScore();
+  StatusLine(CurrentRoomName(), score, state.MoveCount);
+  GameWriteLine(" ");
+  GameWrite("Now what? ");
+
+  UseInputColours();
+  ShowBlockCursor();
+  sentence.PreviousVerb = " ";
+  FunctionKeysOn = true;
+  LineText line;
+  try {
+    line = ReadCommandLine();
+  } catch (...) {
+    FunctionKeysOn = false;
+    throw;
+  }
+  FunctionKeysOn = false;
+
+  NormaliseLine(line);
+  std::string rest = line.str();
+  FindAddressee(rest);
+  sentence.RestOfLine = rest;
+
+  sentence.SeveralCommands = false;
+  Turn().MoreCommands = false;
+  HideCursor();
+  UseNormalColours();
+  state.LinesSincePause = 0;
+
+  if (sentence.RestOfLine.view().substr(0, 6) == "COLORS")
+    ChangeColours(score);
+  else if (sentence.RestOfLine == "PRINT ORDER FORM")
+    OrderForm();
+  else
+    RunSimpleCommands();
+}
+
+void RunGame() {
+  ResetTurn();
+  ResetEngine();
+  DescribeRoom();
+  do {
+    PlayLine();
+  } while (!GameIsOver());
+  EndOfGame();
+}
 
 }  // namespace plyx
