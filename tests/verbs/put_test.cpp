@@ -1,6 +1,7 @@
 // PUT into containers and beside other things: sizes, positions and
 // anchors, the refusals, and no thing ever put inside itself.
 #include "parser/listing.h"
+#include "verbs/put.h"
 #include "verbs_world.h"
 
 namespace plyx::testing {
@@ -53,8 +54,6 @@ const VerbCase kPuts[] = {
      "\nSorry, but it is impossible to put the lamp on itself!\n", {{kLamp, C}}, 1, 0, {}},
     {"BehindATroll", {{kLamp, C}, {kTroll, H}}, "PUT LAMP BEHIND TROLL",
      "\nSorry, but the troll won't let me.\n", {{kLamp, C}}, 1, 0, {{H, 0}}},
-    {"UnderWhatIsNotHere", {{kLamp, C}}, "PUT LAMP UNDER STATUE", "\nThere is no statue here!\n",
-     {{kLamp, C}}, 1, 0, {{H, 0}}},
     {"AcrossATable", {{kLamp, C}, {kTable, H}, {kStone, H}}, "PUT LAMP ACROSS TABLE THEN GET STONE",
      "\nSorry, I don't understand what you mean.\n(You should \"put\" the \"lamp\" some place)\n",
      {{kLamp, C}, {kStone, H}}, 1, 0, {{H, 2}}},
@@ -151,6 +150,22 @@ TEST_F(PutWorld, APlaceKeepsAtMost22Characters) {
   Place({{kLamp, kCarried}, {kCandlesticks, kHall}});
   EXPECT_EQ(Type("PUT LAMP BEHIND CANDLESTICKS"), "\nThe lamp is now behind the candlesticks.\n");
   EXPECT_EQ(NounAt(kLamp)->Position.str(), "behind the candlestick");
+}
+
+// Called as the dispatcher calls it: in play the presence check answers
+// first, unless the game's own commands hand such a sentence on.
+TEST_F(PutWorld, WhatIsNotHereIsNotPlacedAgainst) {
+  Place({{kLamp, kCarried}});
+  Sentence().TypedVerb = "put";
+  DoPut("LAMP", "UNDER", "STATUE");
+  DoPut("LAMP", "IN", "STATUE");
+  DoPut("STATUE", "IN", "LAMP");
+  EXPECT_EQ(console_.Text(),
+            "There is no statue here!\n"
+            "Sorry, but there is no statue here.\n"
+            "Sorry, but there is no statue here.\n");
+  EXPECT_EQ(NounAt(kLamp)->Location, kCarried);
+  EXPECT_TRUE(test_support::CountsAreConsistent());
 }
 
 TEST_F(PutWorld, AnUnknownPrepositionStopsTheLine) {

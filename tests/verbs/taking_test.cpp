@@ -1,5 +1,7 @@
 // GET, WEAR, DROP and REMOVE, alone and with ALL: the load rule, the
 // creatures' refusals, the door answers and the counts after each command.
+#include "verbs/taking.h"
+#include "verbs/wearing.h"
 #include "verbs_world.h"
 
 namespace plyx::testing {
@@ -155,8 +157,8 @@ TEST_F(TakingWorld, TakingForgetsThePlaceBesideAnotherThing) {
   EXPECT_TRUE(test_support::CountsAreConsistent());
 }
 
-// Called as the dispatcher calls them, for what the presence check lets
-// through in play only when a game's own commands stand in between.
+// Called as the dispatcher calls them: in play the presence check answers
+// first, unless the game's own commands hand such a sentence on.
 TEST_F(TakingWorld, WhatIsNotHereIsNotTaken) {
   Sentence().TypedVerb = "get";
   DoGet("LAMP");

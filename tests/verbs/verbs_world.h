@@ -1,6 +1,6 @@
 // The handlers' tests: the fixture game loaded, a scripted console taking
 // everything written, things placed by each test, and typed lines run
-// through the parser and on to the handlers of taking, wearing,
+// through the main loop's turns to the handlers of taking, wearing,
 // containers and locks.
 #pragma once
 #include <gtest/gtest.h>
@@ -20,14 +20,8 @@
 #include "support/fixture_game.h"
 #include "support/memory_world.h"
 #include "support/world_invariant.h"
-#include "verbs/dropping.h"
-#include "verbs/inventory.h"
-#include "verbs/locks.h"
-#include "verbs/opening.h"
-#include "verbs/put.h"
-#include "verbs/taking.h"
-#include "verbs/wearing.h"
 #include "console/game_output.h"
+#include "session/line_commands.h"
 
 namespace plyx::testing {
 
@@ -94,32 +88,22 @@ class VerbsWorld : public ::testing::Test {
     test_support::RecountAll();
   }
 
-  // Runs a typed line as the main loop does: cut into simple commands at
-  // AND and THEN, each analysed and handed to its verb, until the line is
-  // done or a command stops it. Gives what was written meanwhile.
+  // Runs a typed line through the main loop's commands: cut at AND and
+  // THEN, each analysed, checked for presence and dispatched, until the
+  // line is done or a command stops it. The player stays where the last
+  // room description was, so no description follows. Gives what was
+  // written meanwhile.
   std::string Type(const std::string& typed) {
     const std::size_t before = console_.Text().size();
+    State().LastDescribedRoom = State().CurrentRoom;
     SentenceState& s = Sentence();
     s.PreviousVerb = " ";
     std::string line = typed;
     NormaliseLine(line);
     FindAddressee(line);
+    s.RestOfLine = line;
     s.SeveralCommands = false;
-    for (;;) {
-      const std::size_t cut = std::min(line.find(" THEN "), line.find(" AND "));
-      const bool more = cut != std::string::npos;
-      std::string command = line;
-      if (more) {
-        s.SeveralCommands = true;
-        command = line.substr(0, cut);
-        line = line.substr(cut + 5);
-      }
-      s.RestOfLine = line;
-      AnalyseCommand(command);
-      s.PreviousVerb = s.ParsedVerb;
-      if (!s.StopLine) Route();
-      if (!more || s.StopLine) break;
-    }
+    RunSimpleCommands();
     return console_.Text().substr(before);
   }
 
@@ -154,26 +138,6 @@ class VerbsWorld : public ::testing::Test {
 
   ScriptedConsole console_;
 
- private:
-  // The verbs of these tests, as the dispatcher hands them on.
-  static void Route() {
-    const SentenceState& s = Sentence();
-    const std::string verb = s.ParsedVerb.str(), noun = s.ParsedNoun.str();
-    const std::string preposition = s.ParsedPreposition.str(), object = s.ParsedObject.str();
-    if (verb == "INVENTORY") return DoInventory();
-    if (noun.empty()) return GameWriteLine("You should specify a noun!");
-    const bool all = noun == "ALL";
-    if (verb == "GET") return all ? DoGetAll() : DoGet(noun);
-    if (verb == "WEAR") return all ? DoWearAll() : DoWear(noun);
-    if (verb == "DROP") return all ? DoDropAll() : DoDrop(noun);
-    if (verb == "REMOVE") return all ? DoRemoveAll() : DoDrop(noun);
-    if (verb == "PUT") return DoPut(noun, preposition, object);
-    if (verb == "OPEN") return DoOpen(noun, preposition, object);
-    if (verb == "CLOSE") return DoClose(noun);
-    if (verb == "LOCK") return DoLock(noun, preposition, object);
-    if (verb == "UNLOCK") return DoUnlock(noun, preposition, object);
-    FAIL() << "no handler here for " << verb;
-  }
 };
 
 }  // namespace plyx::testing
