@@ -25,8 +25,6 @@ constexpr std::array<std::string_view, kVerbFirstDummy> kBuiltInVerbs = {
 
 // The fifty game-definable verbs come in two interleaved halves:
 // 56 + 2k is DUMMY_VERB(k + 1), 57 + 2k is DUMMY_VERB(k + 26).
-constexpr int kDummyPairs = 25;
-
 std::string DummyVerbName(int number) { return "DUMMY_VERB" + std::to_string(number); }
 
 }  // namespace
@@ -37,12 +35,15 @@ void InitVerbTable() {
     tables.VerbNames[i] = "none";
     tables.VerbSynonyms[i] = "none";
   }
-  for (int i = 0; i < kVerbFirstDummy; ++i) tables.VerbNames[i] = kBuiltInVerbs[i];
-  for (int k = 0; k < kDummyPairs; ++k) {
-    tables.VerbNames[kVerbFirstDummy + 2 * k] = DummyVerbName(k + 1);
-    tables.VerbNames[kVerbFirstDummy + 2 * k + 1] = DummyVerbName(k + 26);
-  }
+  for (int i = 0; i < kVerbCount; ++i) tables.VerbNames[i] = FixedVerbName(i);
   tables.LastVerb = kLastVerb;
+}
+
+std::string FixedVerbName(int index) {
+  if (index < 0 || index >= kVerbCount) return "none";
+  if (index < kVerbFirstDummy) return std::string(kBuiltInVerbs[index]);
+  int k = (index - kVerbFirstDummy) / 2;
+  return DummyVerbName((index - kVerbFirstDummy) % 2 == 0 ? k + 1 : k + 26);
 }
 
 int16 VerbIndex(std::string_view word) {

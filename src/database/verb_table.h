@@ -1,5 +1,6 @@
 // The fixed table of verb names: every verb's number is its index here.
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "database/int16.h"
@@ -69,6 +70,10 @@ constexpr int16 kVerbFirstDummy = 56;
 // Sets every verb name and synonym list to "none", then fills in the
 // built-in names and the game-definable ones.
 void InitVerbTable();
+
+// The name that verb index `index` has in every game ("none" outside
+// 0..105); the game-file writer uses it without a loaded game.
+std::string FixedVerbName(int index);
 
 // The first verb index whose name is exactly `word`; 0 when none is
 // (so "ANY" and an unknown word both give 0).

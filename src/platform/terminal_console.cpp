@@ -463,9 +463,8 @@ std::unique_ptr<Console> OpenTerminalConsole(std::string& whyNot) {
   }
   if (screenRows < kRows || screenColumns < kColumns) {
     EndCurses();
-    whyNot = "plyx: the terminal has " + std::to_string(screenColumns) + " columns and " +
-             std::to_string(screenRows) +
-             " rows, fewer than 80 x 25; playing on the plain console.";
+    whyNot = "plyx: the terminal is " + std::to_string(screenColumns) + " x " + std::to_string(screenRows) +
+             ", smaller than 80 x 25; playing on the plain console.";
     return nullptr;
   }
 

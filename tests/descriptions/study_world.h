@@ -23,7 +23,7 @@ class StudyWorld : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    ASSERT_TRUE(LoadFixtureGame("descriptions/fixture.game", "DESCR", error)) << error;
+    ASSERT_TRUE(game_.Load("descriptions/fixture.game", "DESCR", error)) << error;
     SetConsole(&console_);
   }
   void TearDown() override {
@@ -32,6 +32,7 @@ class StudyWorld : public ::testing::Test {
   }
   std::string Output() const { return console_.Text(); }
 
+  FixtureGame game_;
   ScriptedConsole console_;
 };
 

@@ -20,7 +20,7 @@ class ParserWorld : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    ASSERT_TRUE(LoadFixtureGame("parser/fixture.game", "PARSE", error)) << error;
+    ASSERT_TRUE(game_.Load("parser/fixture.game", "PARSE", error)) << error;
     SetConsole(&console_);
   }
   void TearDown() override {
@@ -61,6 +61,7 @@ class ParserWorld : public ::testing::Test {
 
   std::string Output() const { return console_.Text(); }
 
+  FixtureGame game_;
   ScriptedConsole console_;
 };
 

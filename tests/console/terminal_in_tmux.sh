@@ -1,0 +1,176 @@
+#!/bin/sh
+# The terminal console in a real terminal: tmux runs plyx on the demo game,
+# send-keys types, capture-pane reads the screen back.
+#   terminal_in_tmux.sh PLYX GAME_DIRECTORY
+# Exit status 77 (skipped) when tmux is missing.
+set -u
+plyx=$1
+game_dir=$2
+
+if ! command -v tmux >/dev/null 2>&1; then
+  echo "tmux is missing: the terminal console test is skipped"
+  exit 77
+fi
+
+work=$(mktemp -d)
+runs=0
+socket="$work/tmux.0"
+failures=0
+cleanup() {
+  tmux -S "$socket" kill-server 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+cp "$game_dir"/HOLLOW.* "$work"/
+
+# start WIDTH HEIGHT COMMAND: a fresh terminal of that size running COMMAND
+# in the game's directory; the pane stays open afterwards.
+# Each run has a tmux server of its own.
+start() {
+  tmux -S "$socket" kill-server 2>/dev/null
+  runs=$((runs + 1))
+  socket="$work/tmux.$runs"
+  tmux -S "$socket" -f /dev/null new-session -d -x "$1" -y "$2" \
+    "cd '$work' && export LANG=C.UTF-8 LC_ALL=C.UTF-8 && $3; echo '[ended]'; sleep 600"
+}
+keys() { tmux -S "$socket" send-keys -t 0 "$@"; }
+screen() { tmux -S "$socket" capture-pane -t 0 -p; }
+coloured() { tmux -S "$socket" capture-pane -t 0 -p -e; }
+
+# wait_for TEXT: until TEXT is on the screen (at most about 10 seconds).
+wait_for() {
+  i=0
+  while [ $i -lt 100 ]; do
+    if tmux -S "$socket" capture-pane -t 0 -p -J | grep -qF -- "$1"; then return 0; fi
+    sleep 0.1
+    i=$((i + 1))
+  done
+  echo "FAIL: never saw: $1"
+  screen | sed 's/^/  | /'
+  failures=$((failures + 1))
+  return 1
+}
+
+# expect_rows NAME FIRST EXPECTED_FILE: the screen from row FIRST on holds
+# the expected lines (trailing blanks are not kept by capture-pane).
+expect_rows() {
+  screen | tail -n +"$2" | head -n "$(wc -l <"$3")" >"$work/actual"
+  if ! diff -u "$3" "$work/actual" >"$work/diff"; then
+    echo "FAIL: $1"
+    cat "$work/diff"
+    failures=$((failures + 1))
+  fi
+}
+
+check() {
+  if ! eval "$2"; then
+    echo "FAIL: $1"
+    failures=$((failures + 1))
+  fi
+}
+
+# --- The title screen ------------------------------------------------------
+# HOLLOW.TTL: its first line sets the colours (text white, input yellow,
+# background blue) and shows as an empty line; the rest is centred in the
+# input colours; END OF FILE ends it. The title stays for five seconds.
+start 80 25 "'$plyx' HOLLOW"
+wait_for "A very small adventure"
+cat >"$work/title" <<'EOF'
+
+
+                                   THE HOLLOW
+
+                             A very small adventure
+
+EOF
+expect_rows "title screen" 1 "$work/title"
+# The title text in bright yellow on blue: the colour codes in force just
+# before it.
+before=$(coloured | sed -n '1,/THE HOLLOW/p' | tr -d '\n' | sed 's/THE HOLLOW.*//')
+check "title text in yellow" "printf '%s' \"\$before\" | grep -o '\[[39][0-9]m' | tail -n 1 | grep -q '93'"
+check "title background blue" "printf '%s' \"\$before\" | grep -o '\[4[0-9]m' | tail -n 1 | grep -q '44'"
+
+# --- The key help at the instructions question ------------------------------
+wait_for "-- Hit <RETURN> to continue --"
+keys Enter
+wait_for "Would you like to read the instructions ?"
+keys '?'
+wait_for "-- Hit <RETURN> to continue --"
+cat >"$work/help" <<'EOF'
+Would you like to read the instructions ? EXPLAIN KEYS
+
+
+You may use a single key to enter many of the most common commands:
+
+        FUNCTION KEYS                        CURSOR KEYS
+    ┌─────────┬─────────┐     ┌─────────┬─────────┬─────────┬─────────┐
+    │   F1    │   F2    │     │  Home   │    ^    │  Pg Up  │    -    │
+    │   GET   │  DROP   │     │NORTHWEST│  NORTH  │NORTHEAST│   UP    │
+    ├─────────┼─────────┤     ├─────────┼─────────┼─────────┼─────────┤
+    │   F3    │   F4    │     │   <--   │         │   -->   │    +    │
+    │ EXAMINE │  READ   │     │  WEST   │         │  EAST   │  DOWN   │
+    ├─────────┼─────────┤     ├─────────┼─────────┼─────────┼─────────┘
+    │   F5    │   F6    │     │   End   │    v    │  Pg Dn  │
+    │  OPEN   │  CLOSE  │     │SOUTHWEST│  SOUTH  │SOUTHEAST│
+    ├─────────┼─────────┤     ├─────────┼─────────┼─────────┘
+    │   F7    │   F8    │     │   Ins   │   Del   │
+    │INVENTORY│  LOOK   │     │  ENTER  │  EXIT   │
+    ├─────────┼─────────┤     └─────────┴─────────┘
+    │   F9    │   F10   │
+    │  SCORE  │  HELP   │
+    └─────────┴─────────┘
+
+
+                    -- Hit <RETURN> to continue --
+EOF
+expect_rows "key help" 1 "$work/help"
+# "?" answers LOOK, which is not "N": the instructions follow.
+keys Enter
+wait_for "Guide the wanderer with short commands of a verb and a noun,"
+
+# --- Ctrl-C is a key like any other -------------------------------------------
+start 80 25 "'$plyx' --no-delay HOLLOW"
+wait_for "-- Hit <RETURN> to continue --"
+keys Enter
+wait_for "Would you like to read the instructions ?"
+keys C-c
+keys Enter
+wait_for "Guide the wanderer with short commands of a verb and a noun,"
+
+# --- The terminal is left as it was found -----------------------------------
+stty_after() { echo "stty -a > '$work/stty.txt'; tmux display -p '#{cursor_flag}' > '$work/cursor.txt'"; }
+modes_restored() {
+  grep -q -- ' icanon' "$work/stty.txt" && grep -q -- ' echo ' "$work/stty.txt" &&
+    grep -qx 1 "$work/cursor.txt"
+}
+start 80 25 "'$plyx' --no-delay HOLLOW; $(stty_after)"
+wait_for "-- Hit <RETURN> to continue --"
+keys Enter
+wait_for "Would you like to read the instructions ?"
+keys n Enter
+wait_for "Now what?"
+# The status line: the room, the score and the move count on row 1.
+check "status line at the prompt" "screen | head -n 1 | grep -q '^ A Quiet Glade  *SCORE: 0  *MOVE: 0'"
+keys quit Enter
+wait_for "Are you sure? (y/n)"
+keys y Enter
+wait_for "[ended]"
+check "terminal restored after the game" modes_restored
+
+rm -f "$work/stty.txt" "$work/cursor.txt"
+start 80 25 "sh -c 'echo \$\$ > \"$work/pid\"; exec \"$plyx\" HOLLOW'; $(stty_after)"
+wait_for "A very small adventure"
+kill -TERM "$(cat "$work/pid")"
+wait_for "[ended]"
+check "terminal restored after termination" modes_restored
+
+# --- Too small a terminal -----------------------------------------------------
+start 70 20 "'$plyx' --no-delay HOLLOW"
+wait_for "plyx: the terminal is 70 x 20, smaller than 80 x 25; playing on the plain console."
+wait_for "THE HOLLOW"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "terminal console checks passed"
