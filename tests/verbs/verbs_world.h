@@ -69,7 +69,7 @@ class VerbsWorld : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    ASSERT_TRUE(LoadFixtureGame("verbs/fixture.game", "VERBS", error)) << error;
+    ASSERT_TRUE(game_.Load("verbs/fixture.game", "VERBS", error)) << error;
     SetConsole(&console_);
     OpenGameOutput();
   }
@@ -136,6 +136,7 @@ class VerbsWorld : public ::testing::Test {
     EXPECT_TRUE(test_support::CountsAreConsistent());
   }
 
+  FixtureGame game_;
   ScriptedConsole console_;
 
 };
