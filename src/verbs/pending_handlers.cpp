@@ -5,21 +5,6 @@
 
 namespace plyx {
 
-void DoInventory() {}
-void DoGet(std::string_view) {}
-void DoGetAll() {}
-void DoWear(std::string_view) {}
-void DoWearAll() {}
-void DoDrop(std::string_view) {}
-void DoDropAll() {}
-void DoRemoveAll() {}
-
-void DoPut(std::string_view, std::string_view, std::string_view) {}
-void DoOpen(std::string_view, std::string_view, std::string_view) {}
-void DoClose(std::string_view) {}
-void DoLock(std::string_view, std::string_view, std::string_view) {}
-void DoUnlock(std::string_view, std::string_view, std::string_view) {}
-
 void DoDrink(std::string_view) {}
 void DoEat(std::string_view) {}
 void DoRead(std::string_view) {}
