@@ -40,12 +40,14 @@ void FillNumbered(std::string& line, std::string_view prefix, const Table& table
 }
 
 // Replaces every occurrence of `marker`, left to right; the inserted text
-// is not searched again.
+// is not searched again. The line is cut back to its 80 characters after
+// each marker word, so a marker pushed past the end is not filled in.
 void FillWord(std::string& line, std::string_view marker, std::string_view value) {
   for (std::size_t at = line.find(marker); at != std::string::npos;
        at = line.find(marker, at + value.size())) {
     line.replace(at, marker.size(), value);
   }
+  if (line.size() > kLineLength) line.resize(kLineLength);
 }
 
 }  // namespace

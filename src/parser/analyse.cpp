@@ -56,11 +56,15 @@ void BorrowVerb(WordList& list, SentenceState& sentence) {
   list.Count = 4;
 }
 
+// SHOW SCORE asks for the score report: there SCORE is the noun although
+// no thing need be called so.
+bool AsksForTheScore(const WordList& list) { return list[1] == "SHOW" && list[2] == "SCORE"; }
+
 // Verb, then a noun or a preposition: checks what follows the verb and
 // turns "verb preposition noun" into "verb noun preposition noun".
 void CheckAfterVerb(WordList& list, SentenceState& sentence) {
   sentence.ParsedNounAdjective = MergeAdjective(list, 2);
-  if (IsNounOrCreature(list[2].view())) {
+  if (IsNounOrCreature(list[2].view()) || AsksForTheScore(list)) {
     if (list.Count > 2) {
       if (!IsPreposition(list[3].view())) {
         NotUnderstood(list[3].view(), " as a preposition");

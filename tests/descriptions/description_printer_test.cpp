@@ -112,6 +112,14 @@ TEST_F(MarkerTest, TheWordsOfTheLastCommand) {
   EXPECT_EQ(Output(), "\nTaken: lamp.\nHello, Cat!\n");
 }
 
+TEST_F(MarkerTest, AWordThatLengthensTheLineCutsItBeforeTheNextMarker) {
+  Sentence().ParsedNoun = "CANDLESTICK";
+  Sentence().AddresseeName = "Bob";
+  ShowDescription("MESSAGE", 13);
+  // 11 + 68 + 6 characters after $NOUN$, kept to 80: "$NAME$" is cut to "$".
+  EXPECT_EQ(Output(), "candlestick" + std::string(68, 'x') + "$\n");
+}
+
 using PauseTest = StudyWorld;
 
 std::string Lines(int from, int to) {

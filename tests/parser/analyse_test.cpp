@@ -60,6 +60,17 @@ const LineCase kLines[] = {
     {"L", {Ok("LOOK", "", 0, "look")}, "\n"},
     {"I", {Ok("INVENTORY", "", 0, "inventory")}, "\n"},
     {"Q", {Ok("QUIT", "", 0, "quit")}, "\n"},
+    {"CHANGE_LOCATION", {Ok("CHANGE_LOCATIONS", "", 0, "change_locations")}, "\n"},
+    {"VERB", {Ok("VERB", "", 0, "verb")}, "\n"},
+    {"ANY", {Ok("ANY", "", 0, "any")}, "\n"},
+    // SCORE names no thing, yet SHOW SCORE asks for the score.
+    {"SHOW SCORE", {Ok("SHOW", "SCORE", 0, "show")}, "\n"},
+    {"GET SCORE", {{"GET", "SCORE", "", "", 0, 0, "get", true}},
+     "\nI don't understand score as a noun.\n"},
+    // A phrase word without its particle is no verb.
+    {"PICK LAMP", {{"PICK", "LAMP", "", "", 0, 0, " ", true}},
+     "\nI don't understand pick as a verb.\n"},
+    {"GO", {{"GO", "", "", "", 0, 0, " ", true}}, "\nI don't understand go as a verb.\n"},
     // Game synonyms (the higher verb wins) and the room's (they override).
     {"FROB", {Ok("DUMMY_VERB2", "", 0, "frob")}, "\n"},
     {"ZAP", {Ok("PUSH", "", 0, "zap")}, "\n"},
@@ -79,6 +90,10 @@ const LineCase kLines[] = {
     {"UNLOCK DOOR", {Ok("UNLOCK", "DOOR", 205, "unlock")}, "\n"},
     // Whatever follows a direction is taken unchecked.
     {"N BLAH", {Ok("NORTH", "BLAH", 0, "north")}, "\n"},
+    {"ENTER XYZZY", {Ok("ENTER", "XYZZY", 0, "enter")}, "\n"},
+    {"SPECIAL XYZZY", {Ok("SPECIAL", "XYZZY", 0, "special")}, "\n"},
+    // A word resolved once in the sentence keeps its thing: no question.
+    {"PUT RED KEY IN KEY", {{"PUT", "KEY", "IN", "KEY", 202, 202, "put", false, "RED", ""}}, "\n"},
     // Word forms.
     {"GET LAMP.", {Ok("GET", "LAMP", 200, "get")}, "\n"},
     {"GET ---LAMP", {Ok("GET", "LAMP", 200, "get")}, "\n"},
@@ -86,6 +101,8 @@ const LineCase kLines[] = {
     // Failures.
     {"", {{"", "", "", "", 0, 0, "", true}}, "\nEh?\n"},
     {"   ", {{"", "", "", "", 0, 0, "", true}}, "\nEh?\n"},
+    // Not blank, but no word in it: the empty first word is no verb.
+    {"...", {{"", "", "", "", 0, 0, " ", true}}, "\nI don't understand  as a verb.\n"},
     {"XYZZY", {{"XYZZY", "", "", "", 0, 0, " ", true}}, "\nI don't understand xyzzy as a verb.\n"},
     {"DON'T", {{"DON'T", "", "", "", 0, 0, " ", true}}, "\nI don't understand don't as a verb.\n"},
     {"X-RAY", {{"X-RAY", "", "", "", 0, 0, " ", true}}, "\nI don't understand x-ray as a verb.\n"},
@@ -127,6 +144,16 @@ const LineCase kLines[] = {
      {{"UNLOCK", "DOOR", "WITH", "CARD", 205, 218, "unlock"},
       {"BOOK", "", "", "", 0, 0, "unlock", true}},
      "\n\nYou need a preposition and object whenever you try to \"unlock book\"!\n"},
+    // The search of the rest of the line forgets the failure before it.
+    {"UNLOCK XYZZY AND WITH CARD",
+     {{"UNLOCK", "XYZZY", "WITH", "CARD", 0, 218, "unlock"},
+      {"WITH", "CARD", "", "", 0, 0, "unlock", true}},
+     "\nI don't understand xyzzy as a noun.\n"
+     "\nI don't understand with as either a verb or a noun.\n"},
+    // A verbless command keeps the adjective in front of its noun.
+    {"GET LAMP AND RED KEY",
+     {Ok("GET", "LAMP", 200, "get"), {"GET", "KEY", "", "", 202, 0, "get", false, "RED", ""}},
+     "\n\n"},
     // A verbless command of twelve words loses its last word to the verb.
     {"GET LAMP AND BOOK IN BOX X X X X X X X X",
      {Ok("GET", "LAMP", 200, "get"), {"GET", "BOOK", "IN", "BOX", 204, 201, "get"}},
@@ -135,6 +162,10 @@ const LineCase kLines[] = {
     {"GET LAMP AND DROP IT", {Ok("GET", "LAMP", 200, "get"), Ok("DROP", "LAMP", 200, "drop")},
      "\n\n"},
     {"LOOK AND GET IT", {Ok("LOOK", "", 0, "look"), Ok("GET", "", 0, "get")}, "\n\n"},
+    {"GET BOB AND KILL HIM", {Ok("GET", "BOB", 300, "get"), Ok("ATTACK", "BOB", 300, "kill")},
+     "\n\n"},
+    {"GET BOX AND PUT LAMP IN IT",
+     {Ok("GET", "BOX", 201, "get"), {"PUT", "LAMP", "IN", "BOX", 200, 201, "put"}}, "\n\n"},
 };
 
 class LineTest : public ParserWorld, public ::testing::WithParamInterface<LineCase> {};
@@ -172,6 +203,13 @@ TEST_F(AnalyseTest, ThePronounKeepsTheAdjectiveAcrossLines) {
   EXPECT_EQ(s.ParsedNoun.str(), "KEY");
   EXPECT_EQ(s.ParsedNounNumber, 202);
   EXPECT_EQ(Output(), "\n\n");  // no question: the adjective decides
+}
+
+TEST_F(AnalyseTest, ThePronounRemembersTheWordAsTyped) {
+  const SentenceState s = RunLine("GET PENNY AND DROP IT").back();
+  EXPECT_EQ(s.ParsedNoun.str(), "COIN");
+  EXPECT_EQ(s.ParsedNounNumber, 208);
+  EXPECT_EQ(s.PronounNoun.str(), "PENNY");
 }
 
 TEST_F(AnalyseTest, APronounWithNothingBeforeItNamesNothing) {
