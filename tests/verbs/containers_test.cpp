@@ -1,5 +1,7 @@
 // OPEN, CLOSE, LOCK and UNLOCK in every state, with the right key, the
 // wrong one and none, the room's door answers and the ALL forms.
+#include "verbs/locks.h"
+#include "verbs/opening.h"
 #include "verbs_world.h"
 
 namespace plyx::testing {
@@ -161,6 +163,26 @@ TEST_F(LockWorld, UnlockedThingsStayClosedAndOpenAfterwards) {
   EXPECT_EQ(State().CarriedCount, 2);
   EXPECT_EQ(NounAt(kChest)->ContentsCount, 0);
   EXPECT_TRUE(test_support::CountsAreConsistent());
+}
+
+// Called as the dispatcher calls them: in play the presence check answers
+// first, unless the game's own commands hand such a sentence on.
+TEST_F(LockWorld, WhatIsNotHereIsNeitherOpenedNorClosedNorLocked) {
+  Place({{kChest, kHall}});
+  DoOpen("BOX", "", "");
+  DoOpen("CHEST", "WITH", "STONE");
+  DoClose("BOX");
+  DoUnlock("BOX", "WITH", "STONE");
+  DoLock("CANDLESTICKS", "WITH", "STONE");
+  EXPECT_EQ(console_.Text(),
+            "There is no small box here.\n"
+            "There is no stone here.\n"
+            "The small box is not here!\n"
+            "The small box is not here.\n"
+            "The sevenbranched candlesticks are not here.\n");
+  EXPECT_FALSE(NounAt(kChest)->IsOpen);
+  EXPECT_TRUE(NounAt(kChest)->IsLocked);
+  EXPECT_FALSE(Sentence().StopLine);
 }
 
 // A lock whose Key names no thing is not opened by naming no tool.
