@@ -185,6 +185,27 @@ TEST_F(LockWorld, WhatIsNotHereIsNeitherOpenedNorClosedNorLocked) {
   EXPECT_FALSE(Sentence().StopLine);
 }
 
+// A thing that the game itself calls ALL is handled as a thing by the ALL
+// forms, which would otherwise start again without end.
+TEST_F(LockWorld, AThingCalledAllEndsTheAllForm) {
+  Place({{kBox, kHall}, {kChest, kHall}, {kIronKey, kCarried}});
+  NounAt(kBox)->Name = "ALL";
+  NounAt(kChest)->Openable = false;
+  DoOpen("ALL", "", "");
+  DoClose("ALL");
+  NounAt(kBox)->Name = "BOX";
+  NounAt(kChest)->Name = "ALL";
+  DoUnlock("ALL", "WITH", "KEY");
+  DoLock("ALL", "WITH", "KEY");
+  EXPECT_EQ(console_.Text(),
+            "The small all is now open.\n"
+            "The small all is now closed.\n"
+            "I have now unlocked the oak all, using the key.\n"
+            "I have now locked the oak all securely with the key.\n");
+  EXPECT_TRUE(NounAt(kChest)->IsLocked);
+  EXPECT_FALSE(NounAt(kBox)->IsOpen);
+}
+
 // A lock whose Key names no thing is not opened by naming no tool.
 TEST_F(LockWorld, NamingNoToolOpensNoLock) {
   Place({{kChest, kHall}});
