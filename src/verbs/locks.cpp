@@ -42,11 +42,14 @@ bool IsLockable(int16 n) {
   return noun != nullptr && noun->Lockable;
 }
 
+// `allForm` is false for the names that the ALL form hands on: a thing
+// that the game itself calls ALL is then handled as a thing, instead of
+// starting the ALL form again without end.
 void LockOrUnlock(const LockVerb& v, std::string_view noun, std::string_view preposition,
-                  std::string_view object) {
-  if (noun == "ALL") {
+                  std::string_view object, bool allForm) {
+  if (allForm && noun == "ALL") {
     if (!ForEachCapableNoun(IsLockable, [&](std::string_view name) {
-          LockOrUnlock(v, name, preposition, object);
+          LockOrUnlock(v, name, preposition, object, false);
         }))
       GameWriteLine(v.nothingHere);
     return;
@@ -117,11 +120,11 @@ void LockOrUnlock(const LockVerb& v, std::string_view noun, std::string_view pre
 }  // namespace
 
 void DoUnlock(std::string_view noun, std::string_view preposition, std::string_view object) {
-  LockOrUnlock(kUnlock, noun, preposition, object);
+  LockOrUnlock(kUnlock, noun, preposition, object, true);
 }
 
 void DoLock(std::string_view noun, std::string_view preposition, std::string_view object) {
-  LockOrUnlock(kLock, noun, preposition, object);
+  LockOrUnlock(kLock, noun, preposition, object, true);
 }
 
 }  // namespace plyx

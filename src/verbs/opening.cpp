@@ -18,17 +18,19 @@ bool IsOpenable(int16 n) {
   return noun != nullptr && noun->Openable;
 }
 
-}  // namespace
-
-void DoOpen(std::string_view noun, std::string_view preposition, std::string_view object) {
+// `allForm` is false for the names that the ALL form hands on: a thing
+// that the game itself calls ALL is then opened as a thing, instead of
+// starting the ALL form again without end.
+void Open(std::string_view noun, std::string_view preposition, std::string_view object,
+          bool allForm) {
   if ((noun == "DOOR" || noun == "DOORS") && ParsedNounIsNotInRoom()) {
     GameWriteLine(RoomHasLockedDoor() ? "I tried my best, but the door won't open!"
                                       : "Open what door? There isn't any closed door here!");
     return;
   }
-  if (noun == "ALL") {
+  if (allForm && noun == "ALL") {
     if (!ForEachCapableNoun(IsOpenable, [&](std::string_view name) {
-          DoOpen(name, preposition, object);
+          Open(name, preposition, object, false);
         }))
       GameWriteLine("There's nothing here to open!");
     return;
@@ -76,9 +78,9 @@ void DoOpen(std::string_view noun, std::string_view preposition, std::string_vie
   GameWriteLine("The " + AdjectiveOf(n) + " " + w + " " + std::string(IsAreOf(n)) + " now open.");
 }
 
-void DoClose(std::string_view noun) {
-  if (noun == "ALL") {
-    if (!ForEachCapableNoun(IsOpenable, [](std::string_view name) { DoClose(name); }))
+void Close(std::string_view noun, bool allForm) {
+  if (allForm && noun == "ALL") {
+    if (!ForEachCapableNoun(IsOpenable, [](std::string_view name) { Close(name, false); }))
       GameWriteLine("There's nothing here to close!");
     return;
   }
@@ -105,5 +107,13 @@ void DoClose(std::string_view noun) {
   thing->IsOpen = false;
   GameWriteLine("The " + AdjectiveOf(n) + " " + w + " " + std::string(IsAreOf(n)) + " now closed.");
 }
+
+}  // namespace
+
+void DoOpen(std::string_view noun, std::string_view preposition, std::string_view object) {
+  Open(noun, preposition, object, true);
+}
+
+void DoClose(std::string_view noun) { Close(noun, true); }
 
 }  // namespace plyx

@@ -51,7 +51,26 @@ bool RefuseInsideItself(const Placing& put, int16 dest) {
   return true;
 }
 
-void MoveNoun(NounRecord& thing, int16 dest) {
+// The things placed against `anchor` lose their phrase: it would name a
+// thing that is no longer beside them. The anchor's own phrase is its own
+// business.
+void ForgetPlacesAgainst(int16 anchor) {
+  NounRecord* record = NounAt(anchor);
+  if (record == nullptr || !record->IsAnchor) return;
+  for (int n = 200; n <= State().MaxNoun; ++n) {
+    NounRecord* other = NounAt(n);
+    if (other != nullptr && other->AnchorNoun == anchor) {
+      other->AnchorNoun = 0;
+      other->Position = "none";
+    }
+  }
+  record->IsAnchor = false;
+}
+
+// Moves the thing, keeping the counts. When it changes its place, what
+// was placed against it stays behind and forgets it.
+void MoveNoun(int16 n, NounRecord& thing, int16 dest) {
+  if (thing.Location != dest) ForgetPlacesAgainst(n);
   AdjustCount(thing.Location, -1);
   AdjustCount(dest, 1);
   thing.Location = dest;
@@ -82,7 +101,7 @@ void PutInto(const Placing& put, std::string_view object) {
     return;
   }
   if (RefuseInsideItself(put, o)) return;
-  MoveNoun(thing, o);
+  MoveNoun(put.n, thing, o);
   GameWriteLine("I've put the " + put.w + " " + put.p + " the " + put.ow + ".");
 }
 
@@ -119,13 +138,13 @@ void PutBeside(const Placing& put, std::string_view object) {
       return;
     }
     if (RefuseInsideItself(put, other.Location)) return;
-    MoveNoun(thing, other.Location);
+    MoveNoun(put.n, thing, other.Location);
     GameWriteLine("The " + put.w + " " + is + " now in the " + Lowered(container->Name.view()) +
                   " " + put.p + " the " + put.ow + ".");
     return;
   }
   if (RefuseInsideItself(put, other.Location)) return;
-  MoveNoun(thing, other.Location);
+  MoveNoun(put.n, thing, other.Location);
   GameWriteLine("The " + put.w + " " + is + " now " + put.p + " the " + put.ow + ".");
   thing.Position = put.p + " the " + put.ow;
   thing.AnchorNoun = o;

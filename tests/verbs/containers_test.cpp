@@ -1,5 +1,7 @@
 // OPEN, CLOSE, LOCK and UNLOCK in every state, with the right key, the
 // wrong one and none, the room's door answers and the ALL forms.
+#include "verbs/locks.h"
+#include "verbs/opening.h"
 #include "verbs_world.h"
 
 namespace plyx::testing {
@@ -161,6 +163,47 @@ TEST_F(LockWorld, UnlockedThingsStayClosedAndOpenAfterwards) {
   EXPECT_EQ(State().CarriedCount, 2);
   EXPECT_EQ(NounAt(kChest)->ContentsCount, 0);
   EXPECT_TRUE(test_support::CountsAreConsistent());
+}
+
+// Called as the dispatcher calls them: in play the presence check answers
+// first, unless the game's own commands hand such a sentence on.
+TEST_F(LockWorld, WhatIsNotHereIsNeitherOpenedNorClosedNorLocked) {
+  Place({{kChest, kHall}});
+  DoOpen("BOX", "", "");
+  DoOpen("CHEST", "WITH", "STONE");
+  DoClose("BOX");
+  DoUnlock("BOX", "WITH", "STONE");
+  DoLock("CANDLESTICKS", "WITH", "STONE");
+  EXPECT_EQ(console_.Text(),
+            "There is no small box here.\n"
+            "There is no stone here.\n"
+            "The small box is not here!\n"
+            "The small box is not here.\n"
+            "The sevenbranched candlesticks are not here.\n");
+  EXPECT_FALSE(NounAt(kChest)->IsOpen);
+  EXPECT_TRUE(NounAt(kChest)->IsLocked);
+  EXPECT_FALSE(Sentence().StopLine);
+}
+
+// A thing that the game itself calls ALL is handled as a thing by the ALL
+// forms, which would otherwise start again without end.
+TEST_F(LockWorld, AThingCalledAllEndsTheAllForm) {
+  Place({{kBox, kHall}, {kChest, kHall}, {kIronKey, kCarried}});
+  NounAt(kBox)->Name = "ALL";
+  NounAt(kChest)->Openable = false;
+  DoOpen("ALL", "", "");
+  DoClose("ALL");
+  NounAt(kBox)->Name = "BOX";
+  NounAt(kChest)->Name = "ALL";
+  DoUnlock("ALL", "WITH", "KEY");
+  DoLock("ALL", "WITH", "KEY");
+  EXPECT_EQ(console_.Text(),
+            "The small all is now open.\n"
+            "The small all is now closed.\n"
+            "I have now unlocked the oak all, using the key.\n"
+            "I have now locked the oak all securely with the key.\n");
+  EXPECT_TRUE(NounAt(kChest)->IsLocked);
+  EXPECT_FALSE(NounAt(kBox)->IsOpen);
 }
 
 // A lock whose Key names no thing is not opened by naming no tool.

@@ -120,6 +120,54 @@ TEST_F(PutWorld, TheListingShowsThePlaceUntilTheTableIsTaken) {
   EXPECT_TRUE(test_support::CountsAreConsistent());
 }
 
+// The lamp is put on the table, then the table is put somewhere: what the
+// room listing shows afterwards.
+struct AnchorMove {
+  std::string name;
+  Placements placed;  // besides the lamp in the hands and the table in the hall
+  std::string typed;
+  std::string said;
+  std::string listing;
+};
+
+void PrintTo(const AnchorMove& c, std::ostream* os) { *os << c.typed; }
+
+const AnchorMove kAnchorMoves[] = {
+    // The table leaves the floor: the lamp is no longer on it.
+    {"TableIntoASatchel", {{kSatchel, H}}, "PUT TABLE IN SATCHEL",
+     "\nI've put the table in the satchel.\n",
+     "  a brass lamp\n  a canvas satchel\n    a pine table (in the satchel)\n"},
+    {"TableBesideACoinInABox", {{kBox, H}, {kCoin, kBox}}, "PUT TABLE NEAR COIN",
+     "\nThe table is now near the coin.\n",
+     "  a brass lamp\n  a small box\n    a gold coin (in the box)\n"
+     "    a pine table (in the box)\n"},
+    // The table stays on the same floor: the lamp stays on it.
+    {"TableBesideAStoneOnTheFloor", {{kStone, H}}, "PUT TABLE BESIDE STONE",
+     "\nThe table is now beside the stone.\n",
+     "  a brass lamp (on the table)\n  a pine table (beside the stone)\n  a grey stone\n"},
+};
+
+class AnchorMoveTest : public VerbsWorld, public ::testing::WithParamInterface<AnchorMove> {};
+
+TEST_P(AnchorMoveTest, WhatWasOnTheTableStaysBehind) {
+  const AnchorMove& c = GetParam();
+  Placements placed = c.placed;
+  placed.push_back({kLamp, C});
+  placed.push_back({kTable, H});
+  Place(placed);
+  NounAt(kBox)->IsOpen = true;
+  EXPECT_EQ(Type("PUT LAMP ON TABLE"), "\nThe lamp is now on the table.\n");
+  EXPECT_EQ(Type(c.typed), c.said);
+  EXPECT_EQ(Listing(console_), c.listing);
+  const bool stillOn = NounAt(kTable)->Location == kHall;
+  EXPECT_EQ(NounAt(kLamp)->AnchorNoun, stillOn ? kTable : 0);
+  EXPECT_EQ(NounAt(kTable)->IsAnchor, stillOn);
+  EXPECT_TRUE(test_support::CountsAreConsistent());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AnchorMoveTest, ::testing::ValuesIn(kAnchorMoves),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(PutWorld, AWornThingPlacedInTheRoomIsPlacedAsFromTheHands) {
   Place({{kHat, kWorn}, {kTable, kHall}});
   Type("PUT HAT UNDER TABLE");

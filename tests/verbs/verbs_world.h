@@ -30,7 +30,7 @@ enum : int16 {
   kHall = 2, kYard = 3,
   kLamp = 200, kStatue, kCloak, kArmour, kAnvil, kBoulder, kCrate, kBox, kCoin, kBag,
   kChest, kIronKey, kBrassKey, kTable, kStone, kHat, kCrown, kCandlesticks, kShutters,
-  kPebble, kBrick, kPurse, kSack, kSlab, kDrum, kSatchel,
+  kPebble, kBrick, kPurse, kSack, kSlab, kDrum, kSatchel, kMail, kCostume, kCollar,
   kWitch = 300, kDog, kTroll, kNun,
 };
 
