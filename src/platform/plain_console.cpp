@@ -1,5 +1,7 @@
 #include "platform/plain_console.h"
 
+#include <utility>
+
 #include "platform/cp437.h"
 #include "platform/printer_file.h"
 
@@ -7,6 +9,7 @@ namespace plyx {
 namespace {
 constexpr std::uint8_t kReturn = 13;
 constexpr std::uint8_t kEscape = 27;
+constexpr std::uint8_t kCtrlAtScanCode = 3;
 constexpr int kColumns = 80;
 }  // namespace
 
@@ -90,10 +93,22 @@ std::uint8_t PlainConsole::ReadKey() {
   for (;;) {
     auto byte = NextByte();
     if (!byte) throw EndOfInput{};
-    if (*byte == '\n') return kReturn;
-    if (*byte == '\r') {
-      if (PeekByte() == std::optional<std::uint8_t>('\n')) NextByte();
+    // The LF of a CR LF pair is skipped when it comes, not looked for at
+    // the CR: a Return ended by CR alone must not wait for the next byte.
+    const bool afterCr = std::exchange(afterCr_, false);
+    if (*byte == '\n') {
+      if (afterCr) continue;
       return kReturn;
+    }
+    if (*byte == '\r') {
+      afterCr_ = true;
+      return kReturn;
+    }
+    // A NUL byte is the key Ctrl-@, which the keyboard reports as an
+    // extended key (scan code 3); it must not take the next byte with it.
+    if (*byte == 0) {
+      pendingScanCode_ = kCtrlAtScanCode;
+      return 0;
     }
     if (*byte == kEscape) {
       auto code = NextByte();

@@ -57,6 +57,7 @@ class PlainConsole : public Console {
   std::istream& in_;
   std::ostream& out_;
   std::optional<std::uint8_t> pendingScanCode_;
+  bool afterCr_ = false;  // the last byte read was a CR
   int column_ = 1;
 };
 

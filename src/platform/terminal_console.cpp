@@ -210,6 +210,9 @@ class TerminalConsole : public Console {
     Refresh();
     while (keys_.empty()) {
       wint_t key = 0;
+      // A failed read that leaves errno alone must not pass for an
+      // interrupted one, or the end of input would be waited on for ever.
+      errno = 0;
       int kind = wget_wch(window_, &key);
       if (kind == ERR) {
         if (errno == EINTR) continue;
@@ -398,7 +401,9 @@ class TerminalConsole : public Console {
         default: return;
       }
     }
-    if (key == '\n' || key == '\r') {
+    if (key == 0) {
+      PushExtended(3);  // Ctrl-@, as the keyboard reports it
+    } else if (key == '\n' || key == '\r') {
       Push(kReturn);
     } else if (key == 127) {
       Push(kBackspace);  // the Backspace key of most terminals

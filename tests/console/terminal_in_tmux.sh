@@ -173,6 +173,11 @@ keys unscript Enter
 wait_for "MOVE: 4"
 printf ' \r\nNow what? WAIT\r \r\n \r\nTime passes...\r\n \r\nNow what? UNSCRIPT\r \r\n \r\n' >"$work/expected.prn"
 check "transcript between SCRIPT and UNSCRIPT" "cmp -s '$work/expected.prn' '$work/HOLLOW.PRN'"
+# Ctrl-@ is one key (an extended key the table does not know): it empties
+# the line and leaves the key after it alone.
+keys C-@ look Enter
+wait_for "MOVE: 5"
+check "Ctrl-@ takes no key with it" "screen | grep 'Now what? .' | tail -n 1 | grep -qx 'Now what? LOOK'"
 keys quit Enter
 wait_for "Are you sure? (y/n)"
 keys y Enter

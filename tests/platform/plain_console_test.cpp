@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
 
 #include "platform/cp437.h"
 
@@ -47,9 +50,46 @@ TEST(PlainConsoleKeys, Decoding) {
       {"a stray continuation byte is dropped", "a\x80z", "az"},
       {"a cut sequence is dropped", "a\xc3", "a"},
       {"control characters as they are", "\t\b", "\t\b"},
+      {"a NUL byte is Ctrl-@ and leaves the next key alone", std::string("\0x", 2), std::string("\0\x03x", 3)},
+      {"LF after an escaped CR is a Return of its own", "\x1b\r\n", std::string("\0\r\r", 3)},
+      {"CR LF CR LF", "\r\n\r\n", "\r\r"},
+      {"LF CR is two Returns", "\n\r", "\r\r"},
       {"empty input", "", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(KeysOf(c.input), c.keys) << c.what;
+}
+
+// Input that arrives in parts, as through a pipe whose writer waits for
+// the game's answer before it sends more.
+class ChunkedInput : public std::streambuf {
+ public:
+  explicit ChunkedInput(std::vector<std::string> chunks) : chunks_(std::move(chunks)) {}
+  std::size_t ChunksServed() const { return served_; }
+
+ protected:
+  int_type underflow() override {
+    if (served_ == chunks_.size()) return traits_type::eof();
+    std::string& chunk = chunks_[served_++];
+    setg(chunk.data(), chunk.data(), chunk.data() + chunk.size());
+    return traits_type::to_int_type(chunk[0]);
+  }
+
+ private:
+  std::vector<std::string> chunks_;
+  std::size_t served_ = 0;
+};
+
+TEST(PlainConsoleKeys, AReturnByCrAloneIsDeliveredWithoutWaitingForMore) {
+  ChunkedInput chunks({"go\r", "\nx"});
+  std::istream in(&chunks);
+  std::ostringstream out;
+  PlainConsole console(in, out);
+  EXPECT_EQ(console.ReadKey(), 'g');
+  EXPECT_EQ(console.ReadKey(), 'o');
+  EXPECT_EQ(console.ReadKey(), 13);
+  EXPECT_EQ(chunks.ChunksServed(), 1u);
+  // The LF that completes the pair is no key of its own.
+  EXPECT_EQ(console.ReadKey(), 'x');
 }
 
 TEST(PlainConsoleKeys, EndOfInputIsThrownAgainAndAgain) {
