@@ -128,8 +128,14 @@ class TerminalConsole : public Console {
   }
 
   ~TerminalConsole() override {
+    std::string lastWords = GameWindowText();
     delwin(window_);
     EndCurses();
+    // Leaving the terminal's alternate screen wipes what the game showed
+    // last, the score report among it; the player keeps those lines, as
+    // they would on a screen the program simply stops drawing on.
+    std::fputs(lastWords.c_str(), stdout);
+    std::fflush(stdout);
   }
 
   void WriteChar(std::uint8_t c) override {
@@ -306,6 +312,7 @@ class TerminalConsole : public Console {
   }
 
   void PutCell(int row, int column, std::uint8_t c) {
+    shown_[row][column] = c;
     attr_t attributes;
     short pair;
     Attributes(attributes, pair);
@@ -348,6 +355,30 @@ class TerminalConsole : public Console {
     }
   }
 
+  // The rows of the game window from its first to its last non-blank row,
+  // without trailing blanks, as UTF-8 lines.
+  std::string GameWindowText() const {
+    int first = 1, last = kRows - 1;
+    auto blank = [this](int row) {
+      for (std::uint8_t c : shown_[row])
+        if (c != ' ' && c != 0) return false;
+      return true;
+    };
+    while (first <= last && blank(first)) ++first;
+    while (last >= first && blank(last)) --last;
+    std::string text;
+    for (int row = first; row <= last; ++row) {
+      int end = kColumns;
+      while (end > 0 && (shown_[row][end - 1] == ' ' || shown_[row][end - 1] == 0)) --end;
+      for (int column = 0; column < end; ++column) {
+        std::uint8_t c = shown_[row][column];
+        AppendUtf8(text, c < 32 ? kControlGlyphs[c] : c == 127 ? char32_t{0x2302} : Cp437ToUnicode(c));
+      }
+      text += '\n';
+    }
+    return text;
+  }
+
   void BlankRow(int row) {
     for (int column = 0; column < kColumns; ++column) PutCell(row, column, ' ');
   }
@@ -363,6 +394,7 @@ class TerminalConsole : public Console {
     scrollok(window_, TRUE);
     wscrl(window_, 1);
     scrollok(window_, FALSE);
+    for (int row = top_; row < kRows - 1; ++row) shown_[row] = shown_[row + 1];
     BlankRow(kRows - 1);
   }
 
@@ -415,6 +447,9 @@ class TerminalConsole : public Console {
   }
 
   WINDOW* window_;
+  // What each cell shows, as code page 437 bytes, kept to give the last
+  // screen back when the game ends.
+  std::array<std::array<std::uint8_t, kColumns>, kRows> shown_{};
   bool utf8_;
   ColourMode mode_ = ColourMode::None;
   int top_ = 0;  // first row of the current window, from 0
