@@ -1,3 +1,4 @@
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -20,7 +21,15 @@ int main(int argc, char** argv) {
   }
   plyx::PlainConsole plain(std::cin, std::cout);
   plyx::SetConsole(terminal ? terminal.get() : static_cast<plyx::Console*>(&plain));
-  plyx::RunProgram(options);
+  try {
+    plyx::RunProgram(options);
+  } catch (const std::exception& error) {
+    // Nothing the game does should get here; if something does, what was
+    // already said still reaches the player, and the reason is told.
+    plain.Flush();
+    terminal.reset();
+    std::cerr << "plyx: stopped by an internal error: " << error.what() << std::endl;
+  }
   plain.Flush();
   plyx::SetConsole(nullptr);
   return 0;
