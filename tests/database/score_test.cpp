@@ -1,6 +1,6 @@
 // The score: what counts, and what a game without a treasure room leaves
 // out.
-#include "session/score.h"
+#include "database/score.h"
 
 #include <gtest/gtest.h>
 
