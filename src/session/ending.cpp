@@ -7,10 +7,9 @@
 #include "database/loader.h"
 #include "database/world.h"
 #include "descriptions/description_printer.h"
-#include "parser/sentence.h"
 #include "platform/console.h"
-#include "session/score.h"
 #include "session/turn_state.h"
+#include "verbs/score_report.h"
 
 namespace plyx {
 namespace {
@@ -75,16 +74,6 @@ void OfferRestart() {
   } else {
     state.PlayerDead = true;
     GameWriteLine("Okay. It's your decision. I'm gone!");
-  }
-}
-
-void ConfirmQuit() {
-  GameWrite("YOU WANT TO QUIT!?! Are you sure? (y/n) ");
-  const std::string answer = ReadCommandLine();
-  if (answer == "YES" || answer == "Y") {
-    GameWriteLine("OK - quitting game.");
-  } else {
-    Sentence().ParsedVerb = "qwerty";
   }
 }
 

@@ -7,6 +7,7 @@
 #include "console/screen.h"
 #include "console/status_line.h"
 #include "console/transcript.h"
+#include "database/score.h"
 #include "database/world.h"
 #include "engine/run_commands.h"
 #include "parser/find_object.h"
@@ -14,7 +15,6 @@
 #include "parser/sentence.h"
 #include "session/ending.h"
 #include "session/line_commands.h"
-#include "session/score.h"
 #include "session/turn_state.h"
 #include "verbs/room_view.h"
 

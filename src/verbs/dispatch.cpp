@@ -8,12 +8,12 @@
 #include "database/world.h"
 #include "engine/run_commands.h"
 #include "parser/find_object.h"
-#include "session/ending.h"
-#include "session/score.h"
+#include "verbs/confirm_quit.h"
 #include "verbs/handlers.h"
 #include "verbs/movement.h"
 #include "verbs/observation.h"
 #include "verbs/room_view.h"
+#include "verbs/score_report.h"
 
 namespace plyx {
 namespace {

@@ -1,8 +1,7 @@
-#include "session/score.h"
+#include "database/score.h"
 
-#include <string>
+#include <string_view>
 
-#include "console/game_output.h"
 #include "database/queries.h"
 #include "database/world.h"
 
@@ -12,6 +11,7 @@ namespace {
 // The name of a record that stands for nothing.
 constexpr std::string_view kNoName = "none";
 
+int16 LastRoom() { return State().MaxRoom < kMaxRoomLimit ? State().MaxRoom : kMaxRoomLimit; }
 int16 LastNoun() { return State().MaxNoun < kMaxNounLimit ? State().MaxNoun : kMaxNounLimit; }
 int16 LastCreature() {
   return State().MaxCreature < kMaxCreatureLimit ? State().MaxCreature : kMaxCreatureLimit;
@@ -24,18 +24,11 @@ bool NounScores(int16 n) {
   return (IsRoom(treasure) && ResolveLocation(n) == treasure) || IsPresent(n);
 }
 
-void WriteBlankFramed(std::string_view line) {
-  GameWriteLine(" ");
-  GameWriteLine(line);
-  GameWriteLine(" ");
-}
-
 }  // namespace
 
 int16 CurrentScore() {
-  const WorldState& state = State();
-  int16 score = state.BonusScore;
-  for (int16 r = 2; r <= state.MaxRoom && r <= kMaxRoomLimit; ++r)
+  int16 score = State().BonusScore;
+  for (int16 r = 2; r <= LastRoom(); ++r)
     if (const RoomRecord* room = RoomAt(r); room && room->Seen) score = Add16(score, room->Points);
   for (int16 n = 200; n <= LastNoun(); ++n)
     if (const NounRecord* noun = NounAt(n); noun && NounScores(n)) score = Add16(score, noun->Points);
@@ -45,37 +38,33 @@ int16 CurrentScore() {
   return score;
 }
 
-void ShowScoreReport() {
-  const WorldState& state = State();
-  if (state.PlayerDead) WriteBlankFramed("... I am unconscious.");
-  if (state.GameWon) WriteBlankFramed("*** Congratulations. We have won the game. ***");
-
-  int16 visited = 0;
-  int16 real = 0;
+int16 PossibleScore() {
+  if (State().MaxScore > 0) return State().MaxScore;
   int16 possible = 0;
-  for (int16 r = 2; r <= state.MaxRoom && r <= kMaxRoomLimit; ++r) {
-    const RoomRecord* room = RoomAt(r);
-    if (!room) continue;
-    if (room->Seen) visited = Add16(visited, 1);
-    if (room->Name != kNoName) {
-      real = Add16(real, 1);
+  for (int16 r = 2; r <= LastRoom(); ++r)
+    if (const RoomRecord* room = RoomAt(r); room && room->Name != kNoName)
       possible = Add16(possible, room->Points);
-    }
-  }
   for (int16 n = 200; n <= LastNoun(); ++n)
     if (const NounRecord* noun = NounAt(n); noun && noun->Name != kNoName)
       possible = Add16(possible, noun->Points);
   for (int16 c = 300; c <= LastCreature(); ++c)
     if (const CreatureRecord* creature = CreatureAt(c); creature && creature->Name != kNoName)
       possible = Add16(possible, creature->Points);
-  if (state.MaxScore > 0) possible = state.MaxScore;
+  return possible;
+}
 
-  GameWriteLine("I visited " + std::to_string(visited) + " locations (out of " +
-                std::to_string(real) + "), in " + std::to_string(state.MoveCount) + " turns.");
-  GameWriteLine("You scored " + std::to_string(CurrentScore()) + " out of a possible " +
-                std::to_string(possible) + " points.");
-  GameWriteLine("(This game was SAVEd " + std::to_string(state.SaveCount) + " times and RESTOREd " +
-                std::to_string(state.RestoreCount) + " times.)");
+int16 VisitedRoomCount() {
+  int16 visited = 0;
+  for (int16 r = 2; r <= LastRoom(); ++r)
+    if (const RoomRecord* room = RoomAt(r); room && room->Seen) visited = Add16(visited, 1);
+  return visited;
+}
+
+int16 RealRoomCount() {
+  int16 real = 0;
+  for (int16 r = 2; r <= LastRoom(); ++r)
+    if (const RoomRecord* room = RoomAt(r); room && room->Name != kNoName) real = Add16(real, 1);
+  return real;
 }
 
 }  // namespace plyx

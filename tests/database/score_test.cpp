@@ -1,6 +1,6 @@
 // The score: what counts, and what a game without a treasure room leaves
 // out.
-#include "session/score.h"
+#include "database/score.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +42,39 @@ TEST(ScoreTest, SumsWrapAtSixteenBits) {
   Room(2).Seen = true;
   Room(2).Points = 1;
   EXPECT_EQ(CurrentScore(), -32768);
+}
+
+TEST(ScoreTest, ThePossibleScoreAndTheRoomsOfTheReport) {
+  struct Case {
+    const char* name;
+    int16 maxScore;
+    int16 possible;
+  } cases[] = {
+      {"no maximum: the named records' points", 0, 2 + 8 + 16 + 32},
+      {"a negative maximum is none", -5, 2 + 8 + 16 + 32},
+      {"the game's maximum", 70, 70},
+  };
+  for (const Case& c : cases) {
+    test::UseScriptedConsole console;
+    // Rooms 2..4 (4 named "none"), nouns 200..201 (201 "none"), creature 300.
+    test_support::StartMemoryWorld(4, 201, 300);
+    State().MaxScore = c.maxScore;
+    State().BonusScore = 64;  // scores, but is never possible
+    Room(2).Points = 2;
+    Room(3).Points = 8;
+    Room(4).Points = 128;
+    Room(4).Name = "none";
+    Room(4).Seen = true;
+    Noun(200).Points = 16;
+    Noun(201).Points = 256;
+    Noun(201).Name = "none";
+    test_support::Creature(300).Points = 32;
+    EXPECT_EQ(PossibleScore(), c.possible) << c.name;
+    EXPECT_EQ(RealRoomCount(), 2) << c.name;
+    EXPECT_EQ(VisitedRoomCount(), 1) << c.name;
+    // A room named "none" that is seen still scores.
+    EXPECT_EQ(CurrentScore(), 64 + 128) << c.name;
+  }
 }
 
 }  // namespace
