@@ -1,5 +1,6 @@
 // Game texts printed from the description file: kinds, fallbacks,
 // markers, pauses and the contents of open nouns.
+#include "support/case_name.h"
 #include "descriptions/description_printer.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,9 @@ TEST_P(TextTest, PrintsTheTextOrTheFallback) {
   EXPECT_EQ(State().LinesSincePause, 3 + c.linesCounted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, TextTest, ::testing::ValuesIn(kTexts));
+INSTANTIATE_TEST_SUITE_P(Kinds, TextTest, ::testing::ValuesIn(kTexts), [](const auto& info) {
+  return test_support::RowName(info.index, info.param.kind + " " + std::to_string(info.param.number));
+});
 
 struct MarkerCase {
   int message;

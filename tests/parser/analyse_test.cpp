@@ -2,6 +2,7 @@
 // command and everything the analysis writes.
 #include <gtest/gtest.h>
 
+#include "support/case_name.h"
 #include "parser/word_list.h"
 #include "parser_world.h"
 
@@ -192,7 +193,9 @@ TEST_P(LineTest, GivesTheSentenceAndTheMessages) {
   EXPECT_EQ(Output(), c.output) << c.line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, LineTest, ::testing::ValuesIn(kLines));
+INSTANTIATE_TEST_SUITE_P(Lines, LineTest, ::testing::ValuesIn(kLines), [](const auto& info) {
+  return test_support::RowName(info.index, info.param.line);
+});
 
 using AnalyseTest = ParserWorld;
 

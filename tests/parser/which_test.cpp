@@ -1,6 +1,7 @@
 // Several things of one name: the adjective, presence and the question.
 #include <gtest/gtest.h>
 
+#include "support/case_name.h"
 #include "database/world.h"
 #include "parser_world.h"
 
@@ -50,7 +51,9 @@ TEST_P(WhichTest, AsksAndTakesTheAnswer) {
   EXPECT_EQ(console_.KeysLeft(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, WhichTest, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Answers, WhichTest, ::testing::ValuesIn(kCases), [](const auto& info) {
+  return test_support::RowName(info.index, info.param.line + " " + info.param.answer);
+});
 
 struct PresenceCase {
   std::string line;
