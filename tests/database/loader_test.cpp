@@ -238,6 +238,28 @@ TEST_F(Loader, GameWithoutNouns) {
   EXPECT_EQ(error, "TEST.DA3 is missing.");
 }
 
+TEST_F(Loader, GameWithoutRooms) {
+  // With the highest room number below 2 there is no room block: the noun
+  // block follows the messages. The description file's record 0 is unused
+  // and no other text comes first, so the noun's description starts at 1.
+  const std::string source =
+      "game test\nnoun a\n  short a thing\n  description\n  | It is a thing.\n";
+  for (const char* maxRoom : {"", "maxroom 0\n", "maxroom -3\n"}) {
+    SCOPED_TRACE(maxRoom);
+    ResetWorld();
+    dir_.Clear();
+    std::string error;
+    ASSERT_TRUE(Load(source + maxRoom, error)) << error;
+    EXPECT_LT(State().MaxRoom, 2);
+    EXPECT_FALSE(IsRoom(2));
+    EXPECT_EQ(RoomAt(2), nullptr);
+    ASSERT_NE(NounAt(200), nullptr);
+    EXPECT_EQ(NounAt(200)->ShortDescription, "a thing");
+    EXPECT_EQ(Tables().HelpOrNounDescription[200].Start, 1);
+    EXPECT_EQ(Tables().HelpOrNounDescription[200].Lines, 1);
+  }
+}
+
 TEST_F(Loader, GameWithoutCreatures) {
   struct Case {
     const char* name;

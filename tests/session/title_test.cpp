@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "console/screen.h"
 #include "session/startup.h"
 #include "support/scripted.h"
 #include "support/temp_dir.h"
@@ -83,6 +84,34 @@ TEST(ShowTitle, Screens) {
   for (const auto& c : cases) {
     EXPECT_EQ(TitleText(c.file), "\n" + c.title + "\n" + kBanner + "\n" + kReading + " ") << c.what;
   }
+}
+
+// The colours the title screen leaves behind: it starts from the default
+// ones, and every colour directive it reads is applied, also on a last
+// line that is never shown, but none after END OF FILE.
+TEST(ShowTitle, ColourDirectivesSetTheColours) {
+  struct Case {
+    const char* what;
+    std::string file;
+    ColourSettings colours;  // text, background, input, status text, status background
+  };
+  const Case cases[] = {
+      {"no title file: the defaults", "", {3, 0, 14, 4, 7}},
+      {"lower case, text and input", "  color white blue\nTITLE\nEND OF FILE\n", {15, 0, 1, 4, 7}},
+      {"a background above 7 is taken modulo 8", "COLORS LIGHTRED YELLOW LIGHTBLUE\nEND OF FILE\n",
+       {12, 1, 14, 4, 7}},
+      {"a word that is no colour ends the list", "COLORS WHITE PURPLE RED\nEND OF FILE\n", {15, 0, 14, 4, 7}},
+      {"monochrome", "COLORS MONO\nEND OF FILE\n", {7, 0, 15, 0, 7}},
+      {"on the last line, never shown", "TITLE\nColors white\n", {15, 0, 14, 4, 7}},
+      {"on the only line", "COLORS WHITE\n", {15, 0, 14, 4, 7}},
+      {"after END OF FILE: not read", "TITLE\nEND OF FILE\nCOLORS WHITE\n", {3, 0, 14, 4, 7}},
+  };
+  for (const auto& c : cases) {
+    Colours() = {1, 1, 1, 1, 1};
+    TitleText(c.file);
+    EXPECT_EQ(Colours(), c.colours) << c.what;
+  }
+  Colours() = kDefaultColours;
 }
 
 TEST(ShowTitle, NoReadingLineWithoutTheDataFiles) {
