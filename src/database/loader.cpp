@@ -345,4 +345,11 @@ bool LoadGame(const std::string& baseName, std::string& error) {
   return true;
 }
 
+bool StartRoomIsARoom(const std::string& baseName, std::string& error) {
+  if (IsRoom(State().StartRoom) && RoomAt(State().StartRoom) != nullptr) return true;
+  error = baseName + ".DA1: the start room " + std::to_string(State().StartRoom) +
+          " is not a room of the game.";
+  return false;
+}
+
 }  // namespace plyx

@@ -12,6 +12,10 @@ namespace plyx {
 // the file and what is wrong; the world is then not to be played.
 bool LoadGame(const std::string& baseName, std::string& error);
 
+// A loaded game can be played only from a room of its own: false, with
+// one line in `error`, when the start room names no room.
+bool StartRoomIsARoom(const std::string& baseName, std::string& error);
+
 // The description file, open from loading to the end of the game.
 RecordFile& DescriptionFile();
 

@@ -282,7 +282,7 @@ void StartUp(const std::vector<std::string>& arguments) {
   State().BonusScore = 0;
   InitTokenParamCount();
   std::string error;
-  if (!LoadGame(BaseName, error)) {
+  if (!LoadGame(BaseName, error) || !StartRoomIsARoom(BaseName, error)) {
     GameWriteLine(error);
     EndProgram();
   }
