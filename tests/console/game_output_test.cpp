@@ -144,7 +144,7 @@ namespace plyx {
 namespace {
 
 TEST(GameOutput, EmptyLineShowsNoBlankButThePrinterGetsIt) {
-  test::UseScriptedConsole use;
+  test_support::UseScriptedConsole use;
   State().ScriptingOn = true;
   GameWriteLine(" ");
   EXPECT_EQ(use.console.Written(), "\r\n");
@@ -154,21 +154,21 @@ TEST(GameOutput, EmptyLineShowsNoBlankButThePrinterGetsIt) {
 TEST(GameOutput, TextsThatOnlyBeginWithABlankAreUnchanged) {
   const char* texts[] = {" (in the ", "  \r\n", " x\r\n", " "};
   for (const char* text : texts) {
-    test::UseScriptedConsole use;
+    test_support::UseScriptedConsole use;
     GameWrite(text);
     EXPECT_EQ(use.console.Written(), text);
   }
 }
 
 TEST(GameOutput, ABlankThenALineEndInTwoCallsKeepsTheBlank) {
-  test::UseScriptedConsole use;
+  test_support::UseScriptedConsole use;
   GameWrite(" ");
   GameWriteLine();
   EXPECT_EQ(use.console.Written(), " \r\n");
 }
 
 TEST(GameOutput, NothingReachesThePrinterWhileTheTranscriptIsOff) {
-  test::UseScriptedConsole use;
+  test_support::UseScriptedConsole use;
   GameWriteLine("hello");
   GameWriteNumber(-12);
   GameWriteChar('!');
@@ -177,7 +177,7 @@ TEST(GameOutput, NothingReachesThePrinterWhileTheTranscriptIsOff) {
 }
 
 TEST(GameOutput, LongCallsArriveWholeAndInOrder) {
-  test::UseScriptedConsole use;
+  test_support::UseScriptedConsole use;
   State().ScriptingOn = true;
   std::string text;
   for (int i = 0; i < 300; ++i) text.push_back(static_cast<char>('a' + i % 26));
@@ -187,7 +187,7 @@ TEST(GameOutput, LongCallsArriveWholeAndInOrder) {
 }
 
 TEST(GameOutput, APrinterThatIsNotSelectedStopsTheEchoButNotTheScreen) {
-  test::UseScriptedConsole use;
+  test_support::UseScriptedConsole use;
   State().ScriptingOn = true;
   use.console.SetPrinterStatus(0, 0x80);
   GameWriteLine("text");
@@ -196,7 +196,7 @@ TEST(GameOutput, APrinterThatIsNotSelectedStopsTheEchoButNotTheScreen) {
 }
 
 TEST(ConsoleOutput, NeverReachesThePrinter) {
-  test::UseScriptedConsole use;
+  test_support::UseScriptedConsole use;
   State().ScriptingOn = true;
   ConsoleWriteLine("Cannot find directory: x");
   EXPECT_EQ(use.console.Written(), "Cannot find directory: x\r\n");

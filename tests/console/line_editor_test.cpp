@@ -179,13 +179,13 @@ namespace plyx {
 namespace {
 
 TEST(ReadCommandLine, KeepsEightyCharactersAndEchoesMore) {
-  test::UseScriptedConsole use(std::string(85, 'a') + "\r");
+  test_support::UseScriptedConsole use(std::string(85, 'a') + "\r");
   EXPECT_EQ(ReadCommandLine(), std::string(80, 'A'));
   EXPECT_EQ(use.console.Written(), std::string(85, 'A') + "\r\r\n");
 }
 
 TEST(ReadCommandLine, BlockCursorWhileTyping) {
-  test::UseScriptedConsole use("x\r");
+  test_support::UseScriptedConsole use("x\r");
   Colours() = kDefaultColours;
   ReadCommandLine();
   // Typing in the input colours, then back to the normal ones.
@@ -194,12 +194,12 @@ TEST(ReadCommandLine, BlockCursorWhileTyping) {
 }
 
 TEST(ReadCommandLine, EndOfInputReachesTheCaller) {
-  test::UseScriptedConsole use("abc");
+  test_support::UseScriptedConsole use("abc");
   EXPECT_THROW(ReadCommandLine(), EndOfInput);
 }
 
 TEST(HitReturn, WaitsForReturnThroughTheConsoleLine) {
-  test::UseScriptedConsole use("typed\rnext");
+  test_support::UseScriptedConsole use("typed\rnext");
   State().ScriptingOn = true;
   HitReturn();
   EXPECT_EQ(use.console.Written(), "\r\n                    -- Hit <RETURN> to continue --typed\r\n\r\n");

@@ -12,9 +12,9 @@
 namespace plyx {
 namespace {
 
-using testing::ReadFileBytes;
-using testing::ScratchDirectory;
-using testing::WriteGameHere;
+using test_support::ReadFileBytes;
+using test_support::ScratchDirectory;
+using test_support::WriteGameHere;
 
 // Distinctive values everywhere, so that a field read from the wrong place
 // shows. Rooms 3 and 4 and noun 201 and creature 301 are gaps.

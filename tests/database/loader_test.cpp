@@ -12,8 +12,8 @@
 namespace plyx {
 namespace {
 
-using testing::ScratchDirectory;
-using testing::WriteGameHere;
+using test_support::ScratchDirectory;
+using test_support::WriteGameHere;
 
 // One room, three nouns, one creature and one command.
 const std::string kSmallGame = R"(

@@ -15,7 +15,7 @@ using test_support::Noun;
 using test_support::Room;
 
 TEST(ScoreTest, NoTreasureRoomMeansThingsNowhereDoNotScore) {
-  test::UseScriptedConsole console;
+  test_support::UseScriptedConsole console;
   test_support::StartMemoryWorld(3, 201, 0);
   State().TreasureRoom = 0;
   Noun(200).Points = 9;  // nowhere: eaten or not yet in play
@@ -26,7 +26,7 @@ TEST(ScoreTest, NoTreasureRoomMeansThingsNowhereDoNotScore) {
 }
 
 TEST(ScoreTest, TheTreasureRoomCountsWhereverThePlayerIs) {
-  test::UseScriptedConsole console;
+  test_support::UseScriptedConsole console;
   test_support::StartMemoryWorld(3, 200, 0);
   State().TreasureRoom = 3;
   Noun(200).Points = 9;
@@ -36,7 +36,7 @@ TEST(ScoreTest, TheTreasureRoomCountsWhereverThePlayerIs) {
 }
 
 TEST(ScoreTest, SumsWrapAtSixteenBits) {
-  test::UseScriptedConsole console;
+  test_support::UseScriptedConsole console;
   test_support::StartMemoryWorld(3, 199, 0);
   State().BonusScore = 32767;
   Room(2).Seen = true;
@@ -55,7 +55,7 @@ TEST(ScoreTest, ThePossibleScoreAndTheRoomsOfTheReport) {
       {"the game's maximum", 70, 70},
   };
   for (const Case& c : cases) {
-    test::UseScriptedConsole console;
+    test_support::UseScriptedConsole console;
     // Rooms 2..4 (4 named "none"), nouns 200..201 (201 "none"), creature 300.
     test_support::StartMemoryWorld(4, 201, 300);
     State().MaxScore = c.maxScore;

@@ -11,7 +11,7 @@
 #include "parser/sentence.h"
 #include "study_world.h"
 
-namespace plyx::testing {
+namespace plyx::test_support {
 namespace {
 
 struct TextCase {
@@ -158,9 +158,9 @@ TEST_F(StudyWorld, AReadErrorSaysSoAndPlayGoesOn) {
 }
 
 }  // namespace
-}  // namespace plyx::testing
+}  // namespace plyx::test_support
 
-namespace plyx::testing {
+namespace plyx::test_support {
 namespace {
 
 TEST_F(StudyWorld, EveryKindAndNumberPrintsSomethingBounded) {
@@ -180,4 +180,4 @@ TEST_F(StudyWorld, EveryKindAndNumberPrintsSomethingBounded) {
 }
 
 }  // namespace
-}  // namespace plyx::testing
+}  // namespace plyx::test_support

@@ -10,7 +10,7 @@
 #include "platform/scripted_console.h"
 #include "support/fixture_game.h"
 
-namespace plyx::testing {
+namespace plyx::test_support {
 
 constexpr int kStudy = 2;
 constexpr int kLamp = 200, kChest = 201, kCasket = 203, kCrate = 205, kTable = 207, kCat = 300;
@@ -36,4 +36,4 @@ class StudyWorld : public ::testing::Test {
   ScriptedConsole console_;
 };
 
-}  // namespace plyx::testing
+}  // namespace plyx::test_support

@@ -6,7 +6,7 @@
 #include "parser/word_list.h"
 #include "parser_world.h"
 
-namespace plyx::testing {
+namespace plyx::test_support {
 namespace {
 
 struct Expect {
@@ -272,4 +272,4 @@ TEST_F(AnalyseTest, SplitWordsFindsTheWords) {
 }
 
 }  // namespace
-}  // namespace plyx::testing
+}  // namespace plyx::test_support

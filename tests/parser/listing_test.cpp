@@ -7,7 +7,7 @@
 #include "database/queries.h"
 #include "descriptions/study_world.h"
 
-namespace plyx::testing {
+namespace plyx::test_support {
 namespace {
 
 using ListingTest = StudyWorld;
@@ -88,4 +88,4 @@ TEST_F(ListingTest, IndentAndLowerName) {
 }
 
 }  // namespace
-}  // namespace plyx::testing
+}  // namespace plyx::test_support

@@ -14,7 +14,7 @@
 #include "platform/scripted_console.h"
 #include "support/fixture_game.h"
 
-namespace plyx::testing {
+namespace plyx::test_support {
 
 class ParserWorld : public ::testing::Test {
  protected:
@@ -65,4 +65,4 @@ class ParserWorld : public ::testing::Test {
   ScriptedConsole console_;
 };
 
-}  // namespace plyx::testing
+}  // namespace plyx::test_support

@@ -7,7 +7,7 @@
 #include "database/world.h"
 #include "parser_world.h"
 
-namespace plyx::testing {
+namespace plyx::test_support {
 namespace {
 
 std::string ControlCharacters() {
@@ -130,4 +130,4 @@ TEST_F(StrangeLinesTest, ThousandsOfMixedLines) {
 }
 
 }  // namespace
-}  // namespace plyx::testing
+}  // namespace plyx::test_support

@@ -5,7 +5,7 @@
 #include "database/world.h"
 #include "parser_world.h"
 
-namespace plyx::testing {
+namespace plyx::test_support {
 namespace {
 
 constexpr int kHall = 2, kCellar = 3;
@@ -126,4 +126,4 @@ TEST_F(ParserWorld, AnAddressedLineGoesOnWithItsCommands) {
 }
 
 }  // namespace
-}  // namespace plyx::testing
+}  // namespace plyx::test_support

@@ -2,7 +2,7 @@
 
 #include "session/startup.h"
 #include "support/scripted.h"
-#include "support/temp_dir.h"
+#include "support/scratch_dir.h"
 
 namespace plyx {
 namespace {
@@ -66,10 +66,10 @@ TEST(CheckGameFiles, Outcomes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    test::TempDir dir;
+    test_support::ScratchDirectory dir;
     std::filesystem::create_directory("Game Dir");
     for (const auto& f : c.files) dir.Write("Game Dir/" + f, "x");
-    test::UseScriptedConsole use;
+    test_support::UseScriptedConsole use;
     DataFilesFound = false;
     bool ended = false;
     try {

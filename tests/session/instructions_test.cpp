@@ -2,7 +2,7 @@
 
 #include "session/startup.h"
 #include "support/scripted.h"
-#include "support/temp_dir.h"
+#include "support/scratch_dir.h"
 
 namespace plyx {
 namespace {
@@ -11,9 +11,9 @@ const std::string kQuestion = "Would you like to read the instructions ? ";
 const std::string kPause = "\n                    -- Hit <RETURN> to continue --\n\n";
 
 std::string Instructions(const std::string& file, const std::string& keys) {
-  test::TempDir dir;
+  test_support::ScratchDirectory dir;
   if (!file.empty()) dir.Write("Game.Ins", file);
-  test::UseScriptedConsole use(keys);
+  test_support::UseScriptedConsole use(keys);
   BaseName = "GAME";
   OfferInstructions();
   EXPECT_EQ(use.console.KeysLeft(), 0u);

@@ -28,7 +28,7 @@ using test_support::Room;
 class PlayLineTest : public ::testing::Test {
  protected:
   void Start(const std::string& keys) {
-    console_ = std::make_unique<test::UseScriptedConsole>(keys);
+    console_ = std::make_unique<test_support::UseScriptedConsole>(keys);
     test_support::StartMemoryWorld(2, 199, 0);
     InitVerbTable();
     ResetSentence();
@@ -49,7 +49,7 @@ class PlayLineTest : public ::testing::Test {
     return at == Events().end() || at + 1 == Events().end() ? "" : *(at + 1);
   }
 
-  std::unique_ptr<test::UseScriptedConsole> console_;
+  std::unique_ptr<test_support::UseScriptedConsole> console_;
 };
 
 TEST_F(PlayLineTest, TwoTurnsOfOneLineDrawTheStatusLineOnce) {

@@ -3,7 +3,7 @@
 #include "console/screen.h"
 #include "session/startup.h"
 #include "support/scripted.h"
-#include "support/temp_dir.h"
+#include "support/scratch_dir.h"
 
 namespace plyx {
 namespace {
@@ -27,7 +27,7 @@ TEST(CenterLine, Widths) {
       {std::string(85, 'y'), std::string(80, 'y') + "\r\n"},
   };
   for (const auto& c : cases) {
-    test::UseScriptedConsole use;
+    test_support::UseScriptedConsole use;
     State().LinesSincePause = 5;
     CenterLine(c.text);
     EXPECT_EQ(use.console.Written(), c.written) << "[" << c.text << "]";
@@ -38,7 +38,7 @@ TEST(CenterLine, Widths) {
 TEST(CenterLine, PausesOnceMoreThan22LinesAreOut) {
   const std::string pause = "\r\n                    -- Hit <RETURN> to continue --\r\n\r\n";
   for (int before : {22, 23}) {
-    test::UseScriptedConsole use("\r");
+    test_support::UseScriptedConsole use("\r");
     State().LinesSincePause = static_cast<int16>(before);
     CenterLine("X");
     std::string line = std::string(39, ' ') + "X\r\n";
@@ -49,9 +49,9 @@ TEST(CenterLine, PausesOnceMoreThan22LinesAreOut) {
 
 // The title screen's text on the plain console, for a title file.
 std::string TitleText(const std::string& titleFile, bool dataFound = true) {
-  test::TempDir dir;
+  test_support::ScratchDirectory dir;
   if (!titleFile.empty()) dir.Write("game.ttl", titleFile);
-  test::UseScriptedConsole use;
+  test_support::UseScriptedConsole use;
   BaseName = "GAME";
   DataFilesFound = dataFound;
   ShowTitle();
@@ -119,8 +119,8 @@ TEST(ShowTitle, NoReadingLineWithoutTheDataFiles) {
 }
 
 TEST(ShowTitle, WaitsFiveSecondsAndLeavesTheCount) {
-  test::TempDir dir;
-  test::UseScriptedConsole use;
+  test_support::ScratchDirectory dir;
+  test_support::UseScriptedConsole use;
   BaseName = "GAME";
   DataFilesFound = true;
   State().ScriptingOn = true;

@@ -53,7 +53,7 @@ class TurnTest : public ::testing::Test {
 
   std::string Output() const { return console_.console.Text(); }
 
-  test::UseScriptedConsole console_;
+  test_support::UseScriptedConsole console_;
 };
 
 struct CutCase {

@@ -9,7 +9,7 @@
 #include "database/world.h"
 #include "parser/sentence.h"
 
-namespace plyx::testing {
+namespace plyx::test_support {
 
 bool FixtureGame::Load(const std::string& source, const std::string& baseName,
                        std::string& error) {
@@ -27,4 +27,4 @@ bool FixtureGame::Load(const std::string& source, const std::string& baseName,
   return LoadGame(baseName, error);
 }
 
-}  // namespace plyx::testing
+}  // namespace plyx::test_support

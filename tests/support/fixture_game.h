@@ -5,7 +5,7 @@
 
 #include "support/scratch_dir.h"
 
-namespace plyx::testing {
+namespace plyx::test_support {
 
 // Owns a scratch directory of its own (current while the object lives), so
 // that tests running side by side never share game files.
@@ -21,4 +21,4 @@ class FixtureGame {
   ScratchDirectory directory_;
 };
 
-}  // namespace plyx::testing
+}  // namespace plyx::test_support

@@ -7,7 +7,7 @@
 
 #include "gamewriter/gamewriter.h"
 
-namespace plyx::testing {
+namespace plyx::test_support {
 
 ScratchDirectory::ScratchDirectory() : previous_(std::filesystem::current_path()) {
   std::random_device seed;
@@ -36,6 +36,11 @@ void ScratchDirectory::Clear() {
     std::filesystem::remove_all(entry.path(), ec);
 }
 
+void ScratchDirectory::Write(const std::string& name, const std::string& content) const {
+  std::ofstream out(path_ / name, std::ios::binary);
+  out << content;
+}
+
 bool WriteGameHere(const std::string& source, std::string& error) {
   return gamewriter::WriteGameFromSource(source, ".", error);
 }
@@ -47,4 +52,4 @@ std::string ReadFileBytes(const std::string& name) {
   return bytes.str();
 }
 
-}  // namespace plyx::testing
+}  // namespace plyx::test_support

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-namespace plyx::testing {
+namespace plyx::test_support {
 
 class ScratchDirectory {
  public:
@@ -16,6 +16,8 @@ class ScratchDirectory {
   const std::filesystem::path& Path() const { return path_; }
   // Removes everything in the directory, for the next case of a table.
   void Clear();
+  // Writes `content` as the file `name` (a path inside the directory).
+  void Write(const std::string& name, const std::string& content) const;
 
  private:
   std::filesystem::path previous_;
@@ -29,4 +31,4 @@ bool WriteGameHere(const std::string& source, std::string& error);
 // The bytes of a file in the current directory ("" when missing).
 std::string ReadFileBytes(const std::string& name);
 
-}  // namespace plyx::testing
+}  // namespace plyx::test_support

@@ -7,7 +7,7 @@
 #include "platform/console.h"
 #include "platform/scripted_console.h"
 
-namespace plyx::test {
+namespace plyx::test_support {
 
 class UseScriptedConsole {
  public:
@@ -22,4 +22,4 @@ class UseScriptedConsole {
   ScriptedConsole console;
 };
 
-}  // namespace plyx::test
+}  // namespace plyx::test_support

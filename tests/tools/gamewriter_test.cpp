@@ -14,8 +14,8 @@
 namespace plyx {
 namespace {
 
-using testing::ReadFileBytes;
-using testing::ScratchDirectory;
+using test_support::ReadFileBytes;
+using test_support::ScratchDirectory;
 
 TEST(GameWriter, RefusesBadSourcesNamingTheLine) {
   struct Case {

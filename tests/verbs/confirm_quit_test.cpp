@@ -28,7 +28,7 @@ const QuitCase kCases[] = {
 
 TEST(ConfirmQuitTest, OnlyYOrYesQuits) {
   for (const QuitCase& c : kCases) {
-    test::UseScriptedConsole console(std::string(c.typed) + "\r");
+    test_support::UseScriptedConsole console(std::string(c.typed) + "\r");
     ResetSentence();
     OpenGameOutput();
     Sentence().ParsedVerb = "QUIT";

@@ -4,7 +4,7 @@
 #include "verbs/opening.h"
 #include "verbs_world.h"
 
-namespace plyx::testing {
+namespace plyx::test_support {
 namespace {
 
 constexpr int16 C = kCarried;
@@ -216,4 +216,4 @@ TEST_F(LockWorld, NamingNoToolOpensNoLock) {
 }
 
 }  // namespace
-}  // namespace plyx::testing
+}  // namespace plyx::test_support

@@ -28,7 +28,7 @@ class DispatchTest : public ::testing::Test {
     OpenGameOutput();
     scripted.console.SetPrinterStatus(0, 0x90);
   }
-  test::UseScriptedConsole scripted;
+  test_support::UseScriptedConsole scripted;
 };
 
 TEST_F(DispatchTest, DoorLinesNeverReachThePrinter) {
@@ -119,7 +119,7 @@ const DispatchCase kDispatchCases[] = {
 
 TEST_F(DispatchTest, OrderOfTestsAndTable) {
   for (const DispatchCase& c : kDispatchCases) {
-    test::UseScriptedConsole console;
+    test_support::UseScriptedConsole console;
     test_support::StartMemoryWorld(3, 201, 0);
     InitVerbTable();
     ResetSentence();

@@ -2,7 +2,7 @@
 // the contents of open containers in the hands and on the body.
 #include "verbs_world.h"
 
-namespace plyx::testing {
+namespace plyx::test_support {
 namespace {
 
 struct InventoryCase {
@@ -52,4 +52,4 @@ TEST_F(InventoryWorld, TheHeadingsFollowTheCounts) {
 }
 
 }  // namespace
-}  // namespace plyx::testing
+}  // namespace plyx::test_support

@@ -49,7 +49,7 @@ const LightCase kCases[] = {
 
 TEST(LightTest, FollowsTheRoomsLight) {
   for (const LightCase& c : kCases) {
-    test::UseScriptedConsole console;
+    test_support::UseScriptedConsole console;
     test_support::StartMemoryWorld(3, 201, 0);
     State().CurrentRoom = kHere;
     Room(kHere).Light = c.light;
@@ -64,7 +64,7 @@ TEST(LightTest, FollowsTheRoomsLight) {
 }
 
 TEST(LightTest, ADarkRoomIsSeenButNotDescribed) {
-  test::UseScriptedConsole console;
+  test_support::UseScriptedConsole console;
   test_support::StartMemoryWorld(2, 199, 0);
   Room(kHere).Light = 1;
   DescribeRoom();
@@ -75,7 +75,7 @@ TEST(LightTest, ADarkRoomIsSeenButNotDescribed) {
 }
 
 TEST(LightTest, ACurrentRoomThatIsNoRoomIsDescribedWithoutHarm) {
-  test::UseScriptedConsole console;
+  test_support::UseScriptedConsole console;
   test_support::StartMemoryWorld(2, 199, 0);
   State().CurrentRoom = 0;
   EXPECT_TRUE(RoomIsLit());

@@ -49,7 +49,7 @@ int ExitIndex(std::string_view direction) {
 
 TEST(MovementTest, ExitValues) {
   for (const ExitCase& c : kCases) {
-    test::UseScriptedConsole console;
+    test_support::UseScriptedConsole console;
     test_support::StartMemoryWorld(4, 199, 0);
     Room(2).Exits[static_cast<std::size_t>(ExitIndex(c.direction))] = c.value;
     DoMove(c.direction);
@@ -59,7 +59,7 @@ TEST(MovementTest, ExitValues) {
 }
 
 TEST(MovementTest, SpecialHasNoExit) {
-  test::UseScriptedConsole console;
+  test_support::UseScriptedConsole console;
   test_support::StartMemoryWorld(4, 199, 0);
   Room(2).Exits.fill(3);
   DoMove("SPECIAL");

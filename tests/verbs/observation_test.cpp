@@ -67,7 +67,7 @@ const ExamineCase kCases[] = {
 
 TEST(ObservationTest, Examine) {
   for (const ExamineCase& c : kCases) {
-    test::UseScriptedConsole console;
+    test_support::UseScriptedConsole console;
     StartWorld();
     Noun(kLamp).Location = c.lampAt;
     Noun(kDoor).Location = c.doorAt;
@@ -98,7 +98,7 @@ const MagicCase kMagicCases[] = {
 
 TEST(ObservationTest, MagicWord) {
   for (const MagicCase& c : kMagicCases) {
-    test::UseScriptedConsole console;
+    test_support::UseScriptedConsole console;
     StartWorld();
     Room(kHere).SpecialRoom = c.specialRoom;
     Room(kHere).SpecialNoun = c.specialNoun;

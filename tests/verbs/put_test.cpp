@@ -4,7 +4,7 @@
 #include "verbs/put.h"
 #include "verbs_world.h"
 
-namespace plyx::testing {
+namespace plyx::test_support {
 namespace {
 
 constexpr int16 C = kCarried;
@@ -225,4 +225,4 @@ TEST_F(PutWorld, AnUnknownPrepositionStopsTheLine) {
 }
 
 }  // namespace
-}  // namespace plyx::testing
+}  // namespace plyx::test_support

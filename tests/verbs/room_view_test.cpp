@@ -67,7 +67,7 @@ const DescribeCase kCases[] = {
 
 TEST(RoomViewTest, FullBriefOrNothing) {
   for (const DescribeCase& c : kCases) {
-    test::UseScriptedConsole console;
+    test_support::UseScriptedConsole console;
     test_support::StartMemoryWorld(3, 199, 0);
     InitVerbTable();
     ResetSentence();

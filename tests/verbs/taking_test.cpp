@@ -4,7 +4,7 @@
 #include "verbs/wearing.h"
 #include "verbs_world.h"
 
-namespace plyx::testing {
+namespace plyx::test_support {
 namespace {
 
 constexpr int16 C = kCarried;
@@ -186,4 +186,4 @@ TEST_F(TakingWorld, WhatIsNotHereIsNotTaken) {
 }
 
 }  // namespace
-}  // namespace plyx::testing
+}  // namespace plyx::test_support

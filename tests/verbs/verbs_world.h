@@ -23,7 +23,7 @@
 #include "console/game_output.h"
 #include "session/line_commands.h"
 
-namespace plyx::testing {
+namespace plyx::test_support {
 
 // The fixture's numbers (tests/verbs/fixture.game).
 enum : int16 {
@@ -141,4 +141,4 @@ class VerbsWorld : public ::testing::Test {
 
 };
 
-}  // namespace plyx::testing
+}  // namespace plyx::test_support
