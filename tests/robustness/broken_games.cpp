@@ -9,7 +9,8 @@
 // variant and what was changed, and
 //   PLYX_BROKEN_GAMES_ONLY=V broken-games PLYX WORKDIR GAME...
 // makes and plays that variant again and keeps its directory.
-// PLYX_BROKEN_GAMES_COUNT sets how many variants are played.
+// PLYX_BROKEN_GAMES_COUNT sets how many variants are played,
+// PLYX_BROKEN_GAMES_CHANGES how many changes each one gets (else 1 to 4).
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -376,6 +377,7 @@ int main(int argc, char** argv) {
 
   const int only = CountFromEnvironment("PLYX_BROKEN_GAMES_ONLY", -1);
   const int count = CountFromEnvironment("PLYX_BROKEN_GAMES_COUNT", kDefaultVariants);
+  const int changesWanted = CountFromEnvironment("PLYX_BROKEN_GAMES_CHANGES", 0);
   std::vector<Variant> variants;
   std::vector<ChildRun> runs;
   for (int v = 0; v < count; ++v) {
@@ -385,7 +387,8 @@ int main(int argc, char** argv) {
     const BaseGame& base = games[static_cast<std::size_t>(v) % games.size()];
     GameFiles files = base.files;
     Mutator mutator(seed ^ 0x5bd1e995u, files);
-    const unsigned changes = mutator.Below(10) < 6 ? 1 : 2 + mutator.Below(3);
+    const unsigned drawn = mutator.Below(10) < 6 ? 1 : 2 + mutator.Below(3);
+    const unsigned changes = changesWanted > 0 ? static_cast<unsigned>(changesWanted) : drawn;
     std::string what;
     for (unsigned c = 0; c < changes;) {
       const std::string one = mutator.MutateOnce();

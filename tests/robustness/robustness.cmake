@@ -28,7 +28,7 @@ add_test(NAME robustness/broken-games
           ${CMAKE_BINARY_DIR}/games/hollow/HOLLOW ${ROBUSTNESS_TANGLE_OUT}/TANGLE)
 set_tests_properties(robustness/broken-games PROPERTIES TIMEOUT 900)
 if(PLYX_SANITIZE)
-  set_tests_properties(robustness/broken-games PROPERTIES ENVIRONMENT PLYX_BROKEN_GAMES_COUNT=200)
+  set_tests_properties(robustness/broken-games PROPERTIES ENVIRONMENT PLYX_BROKEN_GAMES_COUNT=300)
 endif()
 
 # The demo game against typed noise: control characters, escape sequences,
