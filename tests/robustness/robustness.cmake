@@ -5,3 +5,36 @@ add_test(NAME robustness/random-lines
   COMMAND random-play $<TARGET_FILE:plyx> ${CMAKE_BINARY_DIR}/games/hollow/HOLLOW
           ${CMAKE_CURRENT_BINARY_DIR}/random-play-work)
 set_tests_properties(robustness/random-lines PROPERTIES TIMEOUT 900)
+
+# Damaged copies of the demo game and of a fixture game that uses most
+# fields of the game files; the fixture is written at build time by our own
+# game-file writer. The sanitizer build plays fewer of them.
+set(ROBUSTNESS_TANGLE_OUT ${CMAKE_CURRENT_BINARY_DIR}/robustness-games/tangle)
+set(ROBUSTNESS_TANGLE_FILES
+  ${ROBUSTNESS_TANGLE_OUT}/TANGLE.DA1 ${ROBUSTNESS_TANGLE_OUT}/TANGLE.DA2
+  ${ROBUSTNESS_TANGLE_OUT}/TANGLE.DA3 ${ROBUSTNESS_TANGLE_OUT}/TANGLE.DA4
+  ${ROBUSTNESS_TANGLE_OUT}/TANGLE.DA5 ${ROBUSTNESS_TANGLE_OUT}/TANGLE.D$$)
+add_custom_command(
+  OUTPUT ${ROBUSTNESS_TANGLE_FILES}
+  COMMAND plyx-gamewriter ${CMAKE_CURRENT_SOURCE_DIR}/robustness/games/tangle.game ${ROBUSTNESS_TANGLE_OUT}
+  DEPENDS plyx-gamewriter ${CMAKE_CURRENT_SOURCE_DIR}/robustness/games/tangle.game
+  COMMENT "Writing the game files of TANGLE"
+  VERBATIM)
+add_custom_target(robustness_tangle_game ALL DEPENDS ${ROBUSTNESS_TANGLE_FILES})
+
+add_executable(broken-games ${CMAKE_CURRENT_SOURCE_DIR}/robustness/broken_games.cpp)
+add_test(NAME robustness/broken-games
+  COMMAND broken-games $<TARGET_FILE:plyx> ${CMAKE_CURRENT_BINARY_DIR}/broken-games-work
+          ${CMAKE_BINARY_DIR}/games/hollow/HOLLOW ${ROBUSTNESS_TANGLE_OUT}/TANGLE)
+set_tests_properties(robustness/broken-games PROPERTIES TIMEOUT 900)
+if(PLYX_SANITIZE)
+  set_tests_properties(robustness/broken-games PROPERTIES ENVIRONMENT PLYX_BROKEN_GAMES_COUNT=300)
+endif()
+
+# The demo game against typed noise: control characters, escape sequences,
+# high bytes, long lines, Backspace runs.
+add_executable(key-noise ${CMAKE_CURRENT_SOURCE_DIR}/robustness/key_noise.cpp)
+add_test(NAME robustness/key-noise
+  COMMAND key-noise $<TARGET_FILE:plyx> ${CMAKE_BINARY_DIR}/games/hollow/HOLLOW
+          ${CMAKE_CURRENT_BINARY_DIR}/key-noise-work)
+set_tests_properties(robustness/key-noise PROPERTIES TIMEOUT 900)
