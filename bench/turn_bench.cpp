@@ -10,6 +10,7 @@
 #include "bench_console.h"
 #include "database/world.h"
 #include "largest_game.h"
+#include "session/line_commands.h"
 #include "session/run_game.h"
 
 namespace plyx::bench {

@@ -7,6 +7,7 @@
 #include "console/game_output.h"
 #include "console/key_help.h"
 #include "console/screen.h"
+#include "database/text.h"
 #include "platform/console.h"
 
 namespace plyx {
@@ -41,8 +42,6 @@ std::optional<std::string_view> KeyCommandFor(char scanCode) {
     if (entry.scanCode == static_cast<unsigned char>(scanCode)) return entry.command;
   return std::nullopt;
 }
-
-char UpperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace
 
@@ -84,12 +83,12 @@ std::string ReadCommandLine() {
         GameWrite("\b \b");
       }
     } else {
-      GameWriteChar(EchoUpperCase ? UpperCase(c) : c);
+      GameWriteChar(EchoUpperCase ? UpperChar(c) : c);
       if (c == kReturn) {
         GameWriteLine(" ");
         complete = true;
       } else if (line.size() < kLineLimit) {
-        line.push_back(UpperCase(c));
+        line.push_back(UpperChar(c));
       }
     }
   }

@@ -253,7 +253,8 @@ bool ReadCounts(const std::string& baseName, std::string& error) {
   return true;
 }
 
-// Opens a record file and checks that it holds `needed` whole records.
+// Opens a record file and checks that it holds `needed` whole records
+// (none for 0).
 bool OpenRecords(RecordFile& file, const std::string& fileName, std::size_t size, int needed,
                  const char* kind, std::string& error) {
   if (!FindFile(fileName)) {
@@ -264,14 +265,13 @@ bool OpenRecords(RecordFile& file, const std::string& fileName, std::size_t size
     error = fileName + " cannot be read.";
     return false;
   }
-  long held = file.RecordCount();
-  if (needed > 0 && held < needed) {
-    error = fileName + " is too short: it holds " + std::to_string(held) + " " + kind +
-            (held == 1 ? " record" : " records") + ", the game needs " + std::to_string(needed) +
-            ".";
-    return false;
-  }
-  return true;
+  if (needed <= 0) return true;
+  const long held = file.RecordCount();
+  if (held >= needed) return true;
+  error = fileName + " is too short: it holds " + std::to_string(held) + " " + kind +
+          (held == 1 ? " record" : " records") + ", the game needs " + std::to_string(needed) +
+          ".";
+  return false;
 }
 
 template <typename Record, typename Store>
@@ -333,16 +333,9 @@ bool LoadGame(const std::string& baseName, std::string& error) {
           [&](int, const CommandRecord& r) { t.Commands.push_back(r); }, error))
     return false;
 
-  const std::string descriptions = baseName + ".D$$";
-  if (!FindFile(descriptions)) {
-    error = descriptions + " is missing.";
-    return false;
-  }
-  if (!g_descriptionFile.Open(descriptions, kDescriptionLineSize)) {
-    error = descriptions + " cannot be read.";
-    return false;
-  }
-  return true;
+  // Description lines are read where they stand, so no count is needed.
+  return OpenRecords(g_descriptionFile, baseName + ".D$$", kDescriptionLineSize, 0, "description",
+                     error);
 }
 
 bool StartRoomIsARoom(const std::string& baseName, std::string& error) {

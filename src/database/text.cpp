@@ -20,14 +20,22 @@ bool IsWordChar(char c) {
          (c >= 'a' && c <= 'z');
 }
 
+char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (UpperChar(a[i]) != UpperChar(b[i])) return false;
+  return true;
+}
+
 void TrimUpper(std::string& text) {
   std::size_t first = 0;
   while (first < text.size() && IsBlank(text[first])) ++first;
   std::size_t last = text.size();
   while (last > first && IsBlank(text[last - 1])) --last;
   text = text.substr(first, last - first);
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : text) c = UpperChar(c);
 }
 
 void LowerCase(std::string& text) {

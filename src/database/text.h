@@ -53,6 +53,10 @@ using RoomNameText = BoundedText<30>;
 // The character set that makes up a word for FirstWord.
 bool IsWordChar(char c);
 
+// ASCII case only: game texts are code page 437 bytes.
+char UpperChar(char c);
+bool SameIgnoringCase(std::string_view a, std::string_view b);
+
 void TrimUpper(std::string& text);
 void LowerCase(std::string& text);
 std::string FirstWord(std::string_view text);           // at most 22 characters

@@ -1,5 +1,7 @@
 #include "engine/token_table.h"
 
+#include "database/text.h"
+
 namespace plyx {
 namespace {
 
@@ -203,15 +205,6 @@ const std::array<TokenInfo, kTokenCount>& Table() {
 }
 
 std::array<int16, kTokenCount> g_paramCount{};
-
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (Upper(a[i]) != Upper(b[i])) return false;
-  return true;
-}
 
 }  // namespace
 

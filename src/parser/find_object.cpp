@@ -144,8 +144,7 @@ void FindAddressee(std::string& line) {
   }
   sentence.AddresseeNumber = n;
   std::string name = Lowered(w);
-  if (!name.empty() && name[0] >= 'a' && name[0] <= 'z')
-    name[0] = static_cast<char>(name[0] - 'a' + 'A');
+  if (!name.empty()) name[0] = UpperChar(name[0]);
   sentence.AddresseeName = name;
   line = RestAfterFirstWord(line);
   if (FirstWord(line) == "AND") line = RestAfterFirstWord(line);

@@ -49,16 +49,18 @@ void TakeRoomEndings() {
 }
 
 bool LineGoesOn(const SentenceState& sentence) {
-  const WorldState& state = State();
-  const bool quit = sentence.ParsedVerb == "Q" || sentence.ParsedVerb == "QUIT";
-  return Turn().MoreCommands && !quit && !state.PlayerDead && !state.GameWon &&
-         !state.GameEnded && !sentence.StopLine;
+  return Turn().MoreCommands && !sentence.StopLine && !GameIsOver();
 }
 
 }  // namespace
 
 bool QuitConfirmed(const SentenceState& sentence) {
   return !sentence.StopLine && (sentence.ParsedVerb == "Q" || sentence.ParsedVerb == "QUIT");
+}
+
+bool GameIsOver() {
+  const WorldState& state = State();
+  return QuitConfirmed(Sentence()) || state.PlayerDead || state.GameWon || state.GameEnded;
 }
 
 void RunTurn(std::string_view command) {

@@ -17,5 +17,7 @@ void RunTurn(std::string_view command);
 // A QUIT that was accepted as a command and not taken back. A command that
 // was not understood never ends the game, whatever its first word.
 bool QuitConfirmed(const SentenceState& sentence);
+// The game is over: quit, death, win or an ending room.
+bool GameIsOver();
 
 }  // namespace plyx

@@ -56,12 +56,6 @@ void OrderForm() {
 
 }  // namespace
 
-bool GameIsOver() {
-  const WorldState& state = State();
-  const SentenceState& sentence = Sentence();
-  return QuitConfirmed(sentence) || state.PlayerDead || state.GameWon || state.GameEnded;
-}
-
 void PlayLine() {
   WorldState& state = State();
   SentenceState& sentence = Sentence();

@@ -10,7 +10,5 @@ void RunGame();
 // One typed line: the prompt, the read, and the whole-line commands or the
 // simple commands of the line.
 void PlayLine();
-// The game is over: quit, death, win or an ending room.
-bool GameIsOver();
 
 }  // namespace plyx

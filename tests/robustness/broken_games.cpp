@@ -415,14 +415,8 @@ int main(int argc, char** argv) {
   int played = 0;  // variants that the loader took and that reached the prompt
   for (std::size_t i = 0; i < variants.size(); ++i) {
     const Variant& v = variants[i];
-    const ChildResult& r = results[i];
-    const std::string errors = ReadWhole(runs[i].errors);
     if (ReadWhole(runs[i].output).find("Now what?") != std::string::npos) ++played;
-    std::string problem;
-    if (r.hung || r.signalled || r.code != 0)
-      problem = Describe(r);
-    else if (!errors.empty())
-      problem = "error output: " + errors.substr(0, 3000);
+    const std::string problem = ProblemOf(results[i], runs[i]);
     if (!problem.empty()) {
       ++failures;
       std::cerr << "variant " << v.number << " (seed " << kSeed + v.number << ", " << v.game

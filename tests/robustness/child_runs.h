@@ -45,6 +45,15 @@ inline std::string Describe(const ChildResult& r) {
   return "exit status " + std::to_string(r.code);
 }
 
+// What went wrong with a finished run; empty when it ended with status 0
+// and wrote no error output.
+inline std::string ProblemOf(const ChildResult& r, const ChildRun& run) {
+  if (r.hung || r.signalled || r.code != 0) return Describe(r);
+  const std::string errors = ReadWhole(run.errors);
+  if (!errors.empty()) return "error output: " + errors.substr(0, 3000);
+  return {};
+}
+
 namespace detail {
 
 inline pid_t Start(const ChildRun& run) {

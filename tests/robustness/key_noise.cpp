@@ -92,13 +92,7 @@ int main(int argc, char** argv) {
   const std::vector<ChildResult> results = RunAll(runs, RunWidth(), std::chrono::seconds(60));
   int failures = 0;
   for (std::size_t i = 0; i < runs.size(); ++i) {
-    const ChildResult& r = results[i];
-    const std::string errors = ReadWhole(runs[i].errors);
-    std::string problem;
-    if (r.hung || r.signalled || r.code != 0)
-      problem = Describe(r);
-    else if (!errors.empty())
-      problem = "error output: " + errors.substr(0, 3000);
+    const std::string problem = ProblemOf(results[i], runs[i]);
     if (!problem.empty()) {
       ++failures;
       std::cerr << "session " << i << " (input " << runs[i].input << "): " << problem << "\n";

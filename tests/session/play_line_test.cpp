@@ -16,6 +16,7 @@
 #include "database/world.h"
 #include "engine/run_commands.h"
 #include "parser/sentence.h"
+#include "session/line_commands.h"
 #include "session/turn_state.h"
 #include "support/memory_world.h"
 #include "support/scripted.h"

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "database/queries.h"
 #include "database/world.h"
 
 namespace plyx::test_support {
@@ -58,16 +59,8 @@ void RecountAll() {
     if (NounRecord* noun = NounAt(n)) noun->ContentsCount = 0;
   for (int n = 300; n <= state.MaxCreature; ++n)
     if (CreatureRecord* creature = CreatureAt(n)) creature->ContentsCount = 0;
-  for (int n = 200; n <= state.MaxNoun; ++n) {
-    const NounRecord* noun = NounAt(n);
-    if (noun == nullptr) continue;
-    const int16 at = noun->Location;
-    if (at == kCarried) ++state.CarriedCount;
-    else if (at == kWorn) ++state.WornCount;
-    else if (RoomRecord* room = RoomAt(at)) ++room->ContentsCount;
-    else if (NounRecord* holder = NounAt(at)) ++holder->ContentsCount;
-    else if (CreatureRecord* creature = CreatureAt(at)) ++creature->ContentsCount;
-  }
+  for (int n = 200; n <= state.MaxNoun; ++n)
+    if (const NounRecord* noun = NounAt(n)) AdjustCount(noun->Location, 1);
 }
 
 }  // namespace plyx::test_support
