@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "console/game_output.h"
@@ -56,6 +57,9 @@ class SavesWorld : public ::testing::Test {
   // The saved fields of the world as they are now.
   static SavedGame Fields() { return CaptureSavedGame(LoadedGameIdentity()); }
   static std::string FileBytes(const std::string& name) { return ReadFileBytes(name); }
+  static void WriteFile(const std::string& name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+  }
 
   inline static int descriptions = 0;
   FixtureGame game_;
