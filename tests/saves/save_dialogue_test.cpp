@@ -110,6 +110,8 @@ const SaveCase kSaves[] = {
      kAsk + "OLD\nFile exists. Overwrite (y/n)?Y\n", {"OLD.$AV"}, "OLD.$AV"},
 };
 
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
+
 class SaveDialogue : public SavesWorld, public ::testing::WithParamInterface<SaveCase> {};
 
 TEST_P(SaveDialogue, WritesWhatTheAnswersAskFor) {
@@ -156,6 +158,8 @@ const FailureCase kFailures[] = {
     {"RenameFails", [](ScriptedDisk& d) { d.FailRename(EACCES); },
      "The disk or directory is write-protected."},
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class SaveFailure : public SavesWorld, public ::testing::WithParamInterface<FailureCase> {};
 
