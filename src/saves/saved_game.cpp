@@ -27,7 +27,7 @@ bool IsPlace(int16 n) {
 // The file's lines, written one after the other.
 class LineWriter {
  public:
-  void Number(long value) { Line(std::to_string(value)); }
+  void Number(std::int64_t value) { Line(std::to_string(value)); }
   void Word(bool value, std::string_view yes, std::string_view no) { Line(value ? yes : no); }
   // A text line never holds a line end of its own, which would shift every
   // line after it.
@@ -74,14 +74,14 @@ class LineReader {
     return lines_[next_++];
   }
   // A signed decimal number: an optional minus sign and digits, nothing else.
-  std::optional<long> Decimal(long low, long high) {
+  std::optional<std::int64_t> Decimal(std::int64_t low, std::int64_t high) {
     auto line = NextLine();
     if (!line) return std::nullopt;
     std::string_view digits = *line;
     const bool negative = !digits.empty() && digits.front() == '-';
     if (negative) digits.remove_prefix(1);
     if (digits.empty() || digits.size() > 18) return Fail();
-    long value = 0;
+    std::int64_t value = 0;
     for (char c : digits) {
       if (c < '0' || c > '9') return Fail();
       value = value * 10 + (c - '0');
@@ -90,7 +90,7 @@ class LineReader {
     if (value < low || value > high) return Fail();
     return value;
   }
-  void Number(int16& field, long low = INT16_MIN, long high = INT16_MAX) {
+  void Number(int16& field, std::int64_t low = INT16_MIN, std::int64_t high = INT16_MAX) {
     if (auto value = Decimal(low, high)) field = static_cast<int16>(*value);
   }
   void Place(int16& field) {
@@ -236,7 +236,8 @@ ReadResult ReadSavedGameText(std::string_view bytes, const GameIdentity& game) {
     result.otherIdentity = saved.Identity.str();
     return result;
   }
-  auto lines = in.Decimal(-999999999999999999L, 999999999999999999L);
+  constexpr std::int64_t kEighteenNines = 999'999'999'999'999'999;
+  auto lines = in.Decimal(-kEighteenNines, kEighteenNines);
   if (!lines) return result;
   if (*lines != game.DescriptionLines) {
     result.verdict = SavedGameVerdict::ChangedDescriptions;

@@ -4,6 +4,7 @@
 // been read and found sound.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,7 +45,7 @@ struct SavedCreature {
 
 struct SavedGame {
   ShortText Identity;         // the game's name followed by ".DAT"
-  long DescriptionLines = 0;  // line records of the description file
+  std::int64_t DescriptionLines = 0;  // line records of the description file
   int16 MoveCount = 0;
   int16 SaveCount = 0;
   int16 RestoreCount = 0;
@@ -69,7 +70,7 @@ struct SavedGame {
 // size that a saved game must carry to be restored into it.
 struct GameIdentity {
   std::string Identity;
-  long DescriptionLines = 0;
+  std::int64_t DescriptionLines = 0;
 };
 // The loaded game's identity: BaseName + ".DAT" and its description file.
 GameIdentity LoadedGameIdentity();

@@ -260,6 +260,17 @@ TEST_P(RestoreDamage, RefusedWithTheWorldUntouched) {
 INSTANTIATE_TEST_SUITE_P(Cases, RestoreDamage, ::testing::ValuesIn(kDamage),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(SavesWorld, OnlyAPlainFileIsRead) {
+  Save("GAME\r");
+  std::filesystem::create_directory("DIR.$AV");
+  std::filesystem::create_symlink("GAME.$AV", "LINK.$AV");
+  State().MoveCount = 99;
+  const std::string refusal = "Sorry, that saved game could not be read.\n";
+  EXPECT_EQ(Restore("DIR\r"), kListed + kAsk + "DIR\n\n" + refusal);
+  EXPECT_EQ(Restore("LINK\r"), kListed + kAsk + "LINK\n\n" + refusal);
+  EXPECT_EQ(State().MoveCount, 99);
+}
+
 TEST_F(SavesWorld, FileOfManyMegabytesIsRefused) {
   Save("GAME\r");
   std::string bytes = FileBytes("GAME.$AV");

@@ -200,6 +200,25 @@ TEST_F(SavesWorld, SaveIntoAReadOnlyDirectory) {
   EXPECT_EQ(OtherFiles(), std::set<std::string>{"GAME.$AV"});
 }
 
+TEST_F(SavesWorld, WorldItsOwnRestoreWouldRefuseIsNotWritten) {
+  WriteFile("GAME.$AV", kOld);
+  NounAt(kLamp)->Location = 999;  // names no place
+  EXPECT_EQ(Save("GAME\rY\r"), kAsk + "GAME\nFile exists. Overwrite (y/n)?Y\n"
+                                      "Sorry, the game could not be saved. The game's state is "
+                                      "out of range.\n");
+  EXPECT_EQ(FileBytes("GAME.$AV"), kOld);
+  EXPECT_EQ(State().SaveCount, 0);
+}
+
+TEST_F(SavesWorld, ADirectoryOfThatNameIsNotReplaced) {
+  std::filesystem::create_directory("GAME.$AV");
+  EXPECT_EQ(Save("GAME\rY\r"), kAsk + "GAME\nFile exists. Overwrite (y/n)?Y\n"
+                                      "Sorry, the game could not be saved. A directory has that "
+                                      "name.\n");
+  EXPECT_TRUE(std::filesystem::is_directory("GAME.$AV"));
+  EXPECT_EQ(OtherFiles(), std::set<std::string>{"GAME.$AV"});
+}
+
 TEST_F(SavesWorld, SaveCountInTheFileIsAlreadyRaised) {
   State().SaveCount = 4;
   Save("GAME\r");
