@@ -21,7 +21,11 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
-cp "$game_dir"/HOLLOW.* "$work"/
+# The game's own files only: a printer file or saved games that a player
+# left beside the demo stay out of the test.
+for extension in DA1 DA2 DA3 DA4 DA5 'D$$' TTL INS; do
+  cp "$game_dir/HOLLOW.$extension" "$work"/
+done
 
 # start WIDTH HEIGHT COMMAND: a fresh terminal of that size running COMMAND
 # in the game's directory; the pane stays open afterwards.
