@@ -458,7 +458,7 @@ class TerminalConsole : public Console {
   bool BlockCursorStyle() {
     const char* style = Capability("Ss");
     if (style == nullptr) return false;
-    putp(tiparm(style, 2));  // a steady block
+    Send(tiparm(style, 2));  // a steady block
     styleSet_ = true;
     return true;
   }
@@ -468,9 +468,17 @@ class TerminalConsole : public Console {
     if (!styleSet_) return;
     styleSet_ = false;
     if (const char* reset = Capability("Se"))
-      putp(reset);
+      Send(reset);
     else if (const char* style = Capability("Ss"))
-      putp(tiparm(style, 0));
+      Send(tiparm(style, 0));
+  }
+
+  // A capability sent at once, in its place among what the library has
+  // sent (it has sent the cursor's visibility already).
+  static void Send(const char* text) {
+    if (text == nullptr) return;
+    putp(text);
+    std::fflush(stdout);
   }
 
   // One input from the library within `milliseconds` (-1: waits): ERR
