@@ -56,6 +56,7 @@ const std::vector<std::string>& OptionHelpLines() {
       "  --no-delay        timed waits take no time",
       "  --seed N          seed the random numbers with N instead of the clock",
       "  --printer FILE    the file that the printer prints into",
+      "                    (a file, a print pipe such as >(lpr), a printer device)",
       "  --help            show this text",
       "  --version         show the version",
   };
