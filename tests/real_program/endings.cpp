@@ -107,6 +107,34 @@ TEST_F(Endings, TheTerminalHangingUpEndsTheGameWithStatusZero) {
   }
 }
 
+// The terminal console (80 x 25): Ctrl-C typed is a key there, but the
+// signals sent from outside end the game as on every console. Its last
+// screen, the report among it, is written out plainly at the end.
+struct SignalCase {
+  const char* name;
+  int signal;
+  bool report;
+};
+const SignalCase kSignals[] = {
+    {"interrupt", SIGINT, true}, {"termination", SIGTERM, true}, {"hang-up", SIGHUP, false}};
+
+TEST_F(Endings, SignalsEndTheTerminalConsoleWithStatusZero) {
+  for (const SignalCase& c : kSignals) {
+    SCOPED_TRACE(c.name);
+    RealProgram plyx({"--no-delay", "ENDS"}, RealProgram::Over::Terminal, 80, 25);
+    ASSERT_TRUE(plyx.WaitFor("continue --")) << plyx.Shown();
+    plyx.Type("\r");
+    ASSERT_TRUE(plyx.WaitFor("what?")) << plyx.Shown();
+    const std::size_t before = plyx.Shown().size();
+    plyx.Signal(c.signal);
+    Ending ending = plyx.Wait();
+    EXPECT_TRUE(ending.exited && ending.status == 0) << Describe(ending);
+    const bool reported = plyx.Shown().find("You scored 0 out of a possible 0 points.", before) != std::string::npos;
+    EXPECT_EQ(reported, c.report);
+    EXPECT_TRUE(SameModes(plyx.Modes(), plyx.ModesFound()));
+  }
+}
+
 // The terminal shows "wait" as it is typed and the line end of Return;
 // the game adds nothing of its own before its answer (the empty line with
 // which every command begins, then the answer).
