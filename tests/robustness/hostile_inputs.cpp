@@ -83,11 +83,14 @@ bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// Its first line holds a blank, which the screen does not keep.
-const std::string kNoCompiledGame =
-    "\nFinal version data file not present on default drive.\n"
-    "You need to compile your adventure, before playing it.\n"
-    "(i.e., First \"GRINDLE VORTHANE\")\nPLYX program terminated.\n";
+// Its first line holds a blank, which the screen does not keep; the last
+// names the description file that was looked for.
+std::string NoCompiledGame(const std::string& descriptions) {
+  return "\nFinal version data file not present on default drive.\n"
+         "You need to compile your adventure, before playing it.\n"
+         "(i.e., First \"GRINDLE VORTHANE\")\nPLYX program terminated.\n"
+         "plyx: no game file " + descriptions + "\n";
+}
 
 TEST_F(HostileInputs, AGameFileThatIsADirectoryOrAFifoIsAMissingFile) {
   struct Case {
@@ -99,7 +102,7 @@ TEST_F(HostileInputs, AGameFileThatIsADirectoryOrAFifoIsAMissingFile) {
       {".DA3", "HOLLOW.DA3 is missing.\n"},
       {".DA4", "HOLLOW.DA4 is missing.\n"},
       {".DA5", "HOLLOW.DA5 is missing.\n"},
-      {".D$$", kNoCompiledGame},
+      {".D$$", NoCompiledGame("../game/HOLLOW.D$$")},
   };
   for (const Case& c : cases) {
     for (const bool fifo : {false, true}) {
@@ -121,7 +124,7 @@ TEST_F(HostileInputs, AGameFileThatIsADirectoryOrAFifoIsAMissingFile) {
 
 TEST_F(HostileInputs, AGameNameThatIsADirectory) {
   fs::create_directory(work_ / "game" / "CAVE");
-  EXPECT_EQ(Play("look\n", "../game/CAVE"), kNoCompiledGame);
+  EXPECT_EQ(Play("look\n", "../game/CAVE"), NoCompiledGame("../game/CAVE.D$$"));
 }
 
 TEST_F(HostileInputs, AGameDirectoryThatDoesNotExist) {
