@@ -50,10 +50,12 @@ class HostileInputs : public ::testing::Test {
   // Plays `input` with `game` (a path from the directory play/ of the
   // test); what the program showed.
   std::string Play(const std::string& input, const std::string& game = "../game/HOLLOW",
-                   bool unprivileged = false) {
+                   bool unprivileged = false, const std::vector<std::string>& options = {}) {
     std::ofstream(work_ / "input", std::ios::binary) << input;
     ChildRun run;
-    run.args = {PLYX_PROGRAM, "--plain", "--no-delay", game};
+    run.args = {PLYX_PROGRAM, "--plain", "--no-delay"};
+    run.args.insert(run.args.end(), options.begin(), options.end());
+    run.args.push_back(game);
     run.input = work_ / "input";
     run.output = work_ / "output";
     run.errors = work_ / "errors";
@@ -170,6 +172,22 @@ TEST_F(HostileInputs, ALineOfAMegabyte) {
   EXPECT_TRUE(Shows(output, "Now what? LOOK\n"));
   EXPECT_TRUE(Shows(output, "Grass grows long around a leaning oak."));
   EXPECT_TRUE(EndsWith(output, kReportEnd)) << output.substr(output.size() - 500);
+}
+
+// A transcript into a device that is always full: the printer is ready
+// (the file opens), each line it cannot take is lost to the printer alone,
+// and the screen shows everything as without a transcript.
+TEST_F(HostileInputs, ATranscriptIntoAFullDevice) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+  const std::string output =
+      Play(kToTheGame + "script\nlook\nunscript\nlook\nquit\ny\n", "../game/HOLLOW", false,
+           {"--printer", "/dev/full"});
+  EXPECT_EQ(output.find("Printer is not ready"), std::string::npos);
+  EXPECT_TRUE(Shows(output, "Now what? SCRIPT\n"));
+  EXPECT_TRUE(Shows(output, "Now what? LOOK\n\nGrass grows long around a leaning oak."));
+  EXPECT_TRUE(Shows(output, "Now what? UNSCRIPT\n"));
+  EXPECT_TRUE(Shows(output, "OK - quitting game.\n"));
+  EXPECT_TRUE(EndsWith(output, kReportEnd)) << output;
 }
 
 // Standard input that ends at each kind of read: the read gives up, a line
