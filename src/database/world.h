@@ -55,6 +55,11 @@ struct WorldState {
   bool Verbose = true;
   int16 LinesSincePause = 0;
   bool ScriptingOn = false;
+  // The current command still awaits the later meta-command passes and the
+  // built-in verb.
+  bool SentencePending = false;
+  // The current command is the first of the game or of a comeback.
+  bool FirstTurn = false;
 };
 
 // The fixed tables of the game: records, description ranges, verbs,
