@@ -39,6 +39,11 @@ struct WorldState {
   int16 MaxCreature = 0;
   int16 CommandCount = 0;
   bool HasCommands = false;
+  // The current command still awaits the later meta-command passes and the
+  // built-in verb.
+  bool SentencePending = false;
+  // The current command is the first of the game or of a comeback.
+  bool FirstTurn = false;
   int16 CarriedCount = 0;
   int16 WornCount = 0;
   int16 BonusScore = 0;
@@ -55,11 +60,10 @@ struct WorldState {
   bool Verbose = true;
   int16 LinesSincePause = 0;
   bool ScriptingOn = false;
-  // The current command still awaits the later meta-command passes and the
-  // built-in verb.
-  bool SentencePending = false;
-  // The current command is the first of the game or of a comeback.
-  bool FirstTurn = false;
+  // The number last accepted by the number prompt and whether the last
+  // question was answered right; not kept in saved games.
+  int16 NumberAnswer = 0;
+  bool AnswerCorrect = false;
 };
 
 // The fixed tables of the game: records, description ranges, verbs,
