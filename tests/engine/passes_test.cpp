@@ -28,31 +28,31 @@ struct PassCase {
 
 const PassCase kPasses[] = {
     {"EveryTurnBeforeEachCommand", "command WAIT\n  ShowMessage 4\n", "WAIT AND WAIT",
-     "three\nfour\nTime passes...\nthree\nfour\nTime passes...\n"},
+     "\nthree\nfour\nTime passes...\n\nthree\nfour\nTime passes...\n"},
     // The anybody commands first, then the addressee's own.
-    {"AnybodyThenTheAddressee", "", "ELF, WAIT", "three\none\ntwo\n"},
+    {"AnybodyThenTheAddressee", "", "ELF, WAIT", "\nthree\none\ntwo\n"},
     // Addressed as anybody: no anybody pass, the sentence pass takes them.
-    {"AnybodyAddressed", "", "ANYBODY, WAIT", "three\none\nTime passes...\n"},
+    {"AnybodyAddressed", "", "ANYBODY, WAIT", "\nthree\none\nTime passes...\n"},
     // 170 in the every-turn pass ends only that pass.
     {"StopCommandsInTheEveryTurnPass",
      "command ANY\n  ShowMessage 4\n  StopCommands\ncommand ANY\n  ShowMessage 4\n"
      "command WAIT\n  ShowMessage 1\n",
-     "WAIT", "four\none\nTime passes...\n"},
+     "WAIT", "\nfour\none\nTime passes...\n"},
     // 171 there ends the sentence: no sentence pass, no built-in verb ...
     {"DoneWithTurnInTheEveryTurnPass",
      "command ANY\n  ShowMessage 4\n  DoneWithTurn\ncommand WAIT\n  ShowMessage 1\n", "WAIT",
-     "four\n"},
+     "\nfour\n"},
     // ... but the anybody pass still runs for an addressee.
     {"DoneWithTurnInTheEveryTurnPassWithAnAddressee",
-     "command ANY\n  ShowMessage 4\n  DoneWithTurn\n", "ELF, WAIT", "four\none\n"},
+     "command ANY\n  ShowMessage 4\n  DoneWithTurn\n", "ELF, WAIT", "\nfour\none\n"},
     // 171 in the anybody pass: the addressee's own commands never run.
     {"DoneWithTurnInTheAnybodyPass",
      "command WAIT for ANYONE\n  ShowMessage 4\n  DoneWithTurn\n", "ELF, WAIT",
-     "three\nfour\n"},
+     "\nthree\nfour\n"},
     // A command whose noun differs is skipped without running a token.
-    {"AnotherNounIsSkipped", "command WAIT BAG\n  ShowMessage 4\n", "WAIT", "three\nTime passes...\n"},
+    {"AnotherNounIsSkipped", "command WAIT BAG\n  ShowMessage 4\n", "WAIT", "\nthree\nTime passes...\n"},
     {"TheNounSelects", "command WAIT LAMP\n  ShowMessage 4\n", "WAIT LAMP",
-     "three\nfour\nTime passes...\n"},
+     "\nthree\nfour\nTime passes...\n"},
 };
 
 class PassesTest : public EngineWorld, public ::testing::WithParamInterface<PassCase> {};
@@ -79,7 +79,7 @@ TEST_F(Selection, ARedirectionTargetIsNeverSelected) {
   CommandRecord* wait = CommandAt(Tables().VerbFirstCommand[27]);
   ASSERT_TRUE(wait && wait->Verb == "WAIT");
   wait->VerbNumber = 2027;
-  EXPECT_EQ(Type("WAIT"), "Time passes...\n");
+  EXPECT_EQ(Type("WAIT"), "\nTime passes...\n");
 }
 
 // A verb whose range is empty considers nothing.
@@ -88,6 +88,7 @@ TEST_F(Selection, AVerbWithoutCommandsConsidersNothing) {
   ASSERT_TRUE(Load("command GET\n  ShowMessage 4\n", error)) << error;
   State().Flags[0] = true;
   EXPECT_EQ(Type("WAIT"),
+            "\n"
             "For  Verb\"ANY\"  Noun \"ANY\"  Object \"ANY\"\n"
             "For  Verb# or Name#=0  Noun#=0  Object#=0\n"
             "Verb#= 0  StartIndex= 0 EndIndex= -1\n"

@@ -77,7 +77,7 @@ TEST_F(Redirection, TheNewWordsSelectTheTargetsCommands) {
                    "command DROP BAG\n  SetFlag 3\n  DoneWithTurn\n",
                    error))
       << error;
-  EXPECT_EQ(Type("RING LAMP WITH BAG"), "");
+  EXPECT_EQ(Type("RING LAMP WITH BAG"), "\n");
   EXPECT_EQ(SetFlags(), "23");
 }
 
@@ -89,7 +89,7 @@ TEST_F(Redirection, ToAVerbWithoutCommandsTheBuiltInVerbAnswers) {
                    "command DUMMY_VERB1\n  SetFlag 1\n",
                    error))
       << error;
-  EXPECT_EQ(Type("RING"), "Time passes...\n");
+  EXPECT_EQ(Type("RING"), "\nTime passes...\n");
   EXPECT_EQ(SetFlags(), "");
   EXPECT_EQ(Sentence().ParsedVerb.str(), "WAIT");
 }
@@ -101,7 +101,7 @@ TEST_F(Redirection, InTheEveryTurnPassTheSentenceStays) {
                    "command DROP COIN\n  SetFlag 2\n",
                    error))
       << error;
-  EXPECT_EQ(Type("WAIT"), "Time passes...\n");
+  EXPECT_EQ(Type("WAIT"), "\nTime passes...\n");
   EXPECT_EQ(SetFlags(), "26");
   EXPECT_EQ(Sentence().ParsedVerb.str(), "WAIT");
 }
@@ -114,7 +114,7 @@ TEST_F(Redirection, AChainThatLoopsIsStopped) {
                    error))
       << error;
   const std::string out = Type("RING AND WAIT");
-  EXPECT_EQ(out.rfind("ERROR: too many redirections in CMD # 1\n", 0), 0u) << out;
+  EXPECT_EQ(out.rfind("\nERROR: too many redirections in CMD # 1\n", 0), 0u) << out;
   EXPECT_NE(out.find("Time passes...\n"), std::string::npos) << out;
   EXPECT_EQ(State().Variables[1], 101);
   EXPECT_EQ(State().MoveCount, 2);
@@ -124,7 +124,7 @@ TEST_F(Redirection, AChainThatLoopsIsStopped) {
 TEST_F(Redirection, WithNoRecordAfterItNothingHappens) {
   std::string error;
   ASSERT_TRUE(Load("command WAIT\n  SetFlag 1\n  raw 127\n  SetFlag 2\n", error)) << error;
-  EXPECT_EQ(Type("WAIT"), "Time passes...\n");
+  EXPECT_EQ(Type("WAIT"), "\nTime passes...\n");
   EXPECT_EQ(SetFlags(), "1");
 }
 

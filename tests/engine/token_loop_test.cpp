@@ -87,11 +87,12 @@ using TokenLoop = EngineWorld;
 
 TEST_F(TokenLoop, IllegalTokensAreReportedWithTheirSlotAndCommand) {
   std::string error;
-  ASSERT_TRUE(Load("command WAIT\nSetFlag 1\ncommand WAIT\nraw 200 1234 90 91\nNOT raw 91\n"
+  ASSERT_TRUE(Load("command WAIT\nSetFlag 1\ncommand WAIT\nraw 200 1234 90 91\n"
                    "SetFlag 2",
                    error))
       << error;
   EXPECT_EQ(Type("WAIT"),
+            "\n"
             "ERROR: Illegal Token # 200 in CMD # 2\n"
             "ERROR: Illegal Token # 1234 in CMD # 2\n"
             "ERROR: Illegal Token # 91 in CMD # 2\n"

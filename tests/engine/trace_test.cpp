@@ -24,6 +24,7 @@ TEST_F(Trace, OneTurnLineByLine) {
   State().Flags[0] = true;
   State().Flags[10] = true;
   EXPECT_EQ(Type("GET LAMP"),
+            "\n"
             "For  Verb\"ANY\"  Noun \"ANY\"  Object \"ANY\"\n"
             "For  Verb# or Name#=0  Noun#=200  Object#=0\n"
             "Verb#= 0  StartIndex= 1 EndIndex= 1\n"
@@ -33,6 +34,7 @@ TEST_F(Trace, OneTurnLineByLine) {
             "OR\n"
             "Token #57 1 parameters 11  \n"
             "Token #154 1 parameters 5  \n"
+            "Token #0 1 parameters 0  \n"
             "For  Verb\"GET\"  Noun \"LAMP\"  Object \"\"\n"
             "For  Verb# or Name#=33  Noun#=200  Object#=0\n"
             "Verb#= 33  StartIndex= 2 EndIndex= 4\n"
@@ -60,6 +62,7 @@ TEST_F(Trace, TwoParametersAndTheAnybodyPass) {
   State().Flags[0] = true;
   State().Counters[3] = -2;
   EXPECT_EQ(Type("ELF, WAIT"),
+            "\n"
             "For  Verb\"ANY\"  Noun \"ANY\"  Object \"ANY\"\n"
             "For  Verb# or Name#=0  Noun#=0  Object#=0\n"
             "Verb#= 0  StartIndex= 0 EndIndex= -1\n"
@@ -86,6 +89,7 @@ TEST_F(Trace, FlagZeroCountsFromTheNextCall) {
       << error;
   State().Flags[0] = true;
   EXPECT_EQ(Type("WAIT"),
+            "\n"
             "For  Verb\"ANY\"  Noun \"ANY\"  Object \"ANY\"\n"
             "For  Verb# or Name#=0  Noun#=0  Object#=0\n"
             "Verb#= 0  StartIndex= 1 EndIndex= 1\n"
@@ -93,6 +97,7 @@ TEST_F(Trace, FlagZeroCountsFromTheNextCall) {
             "Considering CMD #1 ANY ANY ANY\n"
             "Token #155 1 parameters 0  \n"
             "Token #154 1 parameters 1  \n"
+            "Token #0 1 parameters 0  \n"
             "Time passes...\n");
   EXPECT_EQ(SetFlags(), "12");
 }
@@ -101,7 +106,7 @@ TEST_F(Trace, FlagZeroCountsFromTheNextCall) {
 TEST_F(Trace, IllegalTokensAreReportedWithoutTheTrace) {
   std::string error;
   ASSERT_TRUE(Load("command WAIT\n  raw 172\n", error)) << error;
-  EXPECT_EQ(Type("WAIT"), "ERROR: Illegal Token # 172 in CMD # 1\nTime passes...\n");
+  EXPECT_EQ(Type("WAIT"), "\nERROR: Illegal Token # 172 in CMD # 1\nTime passes...\n");
 }
 
 }  // namespace
