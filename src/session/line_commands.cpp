@@ -55,7 +55,8 @@ bool LineGoesOn(const SentenceState& sentence) {
 }  // namespace
 
 bool QuitConfirmed(const SentenceState& sentence) {
-  return !sentence.StopLine && (sentence.ParsedVerb == "Q" || sentence.ParsedVerb == "QUIT");
+  return !sentence.StopLine && !Turn().PresenceRefused &&
+         (sentence.ParsedVerb == "Q" || sentence.ParsedVerb == "QUIT");
 }
 
 bool GameIsOver() {
@@ -69,6 +70,7 @@ void RunTurn(std::string_view command) {
   TurnState& turn = Turn();
 
   state.SentencePending = true;
+  turn.PresenceRefused = false;
   AnalyseCommand(command);
   sentence.PreviousVerb = sentence.ParsedVerb;
   if (!sentence.StopLine) {
@@ -81,7 +83,10 @@ void RunTurn(std::string_view command) {
     const ShortText noun = sentence.ParsedNoun;
     const ShortText preposition = sentence.ParsedPreposition;
     const ShortText object = sentence.ParsedObject;
-    if (state.SentencePending) CheckPresence(noun, object);
+    if (state.SentencePending) {
+      CheckPresence(noun, object);
+      turn.PresenceRefused = !state.SentencePending;
+    }
     if (state.SentencePending) DispatchVerb(verb, noun, preposition, object);
     DescribeRoom();
     CreaturesTakeTurn();

@@ -76,6 +76,9 @@ class EngineWorld : public ::testing::Test {
     return console_.Text().substr(before);
   }
 
+  // Keys for the questions a turn asks.
+  void AddKeys(const std::string& keys) { console_.AddKeys(keys); }
+
   // The flags 1..9 that are set, as digits ("13" for flags 1 and 3).
   static std::string SetFlags() {
     std::string set;
