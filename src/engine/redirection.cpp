@@ -70,7 +70,8 @@ ListEnd Redirect(CommandCall& call) {
   const Kept kept{sentence.AddresseeNumber, sentence.ParsedNounNumber,
                   sentence.ParsedObjectNumber};
   ++call.Index;
-  const CommandRecord* target = CommandAt(call.Index);
+  const CommandRecord* target =
+      call.Index <= State().CommandCount ? CommandAt(call.Index) : nullptr;
   // No record after the command: nothing to redirect to, the scan ends.
   if (!target) return ListEnd::ReturnNow;
   const int verbNumber = target->VerbNumber - kRedirectionTarget;

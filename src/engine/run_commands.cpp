@@ -55,8 +55,10 @@ void RunCommands(ShortText& verb, ShortText& noun, ShortText& object) {
 
   do {
     ++call.Index;
-    const CommandRecord* command = CommandAt(call.Index);
-    if (!command) return;  // the scan ends after the last command
+    // The scan ends after the last command.
+    const CommandRecord* command =
+        call.Index <= State().CommandCount ? CommandAt(call.Index) : nullptr;
+    if (!command) return;
     if (Selected(*command, call)) {
       if (call.Trace) TraceConsidering(call.Index, *command);
       if (RunTokenList(*command, call) == ListEnd::ReturnNow) return;
