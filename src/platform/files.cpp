@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include <cstring>
@@ -103,8 +104,14 @@ bool RecordFile::Open(std::string_view name, std::size_t recordSize) {
   if (fstat(fileno(file_), &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
       info.st_size <= kMaxWholeFile) {
     const auto size = static_cast<std::size_t>(info.st_size);
-    std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[size]);
-    if (std::fread(bytes.get(), 1, size, file_) == size) {
+    // Memory of its own, its pages made at once rather than one fault at a
+    // time as the read fills them.
+    void* memory = size == 0 ? nullptr
+                             : mmap(nullptr, size, PROT_READ | PROT_WRITE,
+                                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (memory == MAP_FAILED) memory = nullptr;
+    std::unique_ptr<std::uint8_t[], Unmap> bytes(static_cast<std::uint8_t*>(memory), Unmap{size});
+    if ((size == 0 || bytes) && std::fread(bytes.get(), 1, size, file_) == size) {
       bytes_ = std::move(bytes);
       size_ = size;
       whole_ = true;
@@ -115,6 +122,10 @@ bool RecordFile::Open(std::string_view name, std::size_t recordSize) {
     }
   }
   return true;
+}
+
+void RecordFile::Unmap::operator()(std::uint8_t* bytes) const {
+  if (bytes != nullptr) munmap(bytes, size);
 }
 
 bool RecordFile::ReadAt(long index, std::uint8_t* out) {
