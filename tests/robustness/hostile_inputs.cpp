@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -79,6 +80,11 @@ class HostileInputs : public ::testing::Test {
   return ::testing::AssertionFailure()
          << "\"" << text << "\" not shown; the output ends:\n"
          << output.substr(output.size() > 1500 ? output.size() - 1500 : 0);
+}
+
+std::string TrimmedUpper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
 }
 
 bool EndsWith(const std::string& text, const std::string& end) {
@@ -226,6 +232,28 @@ TEST_F(HostileInputs, EndOfInputAtEveryKindOfPrompt) {
     EXPECT_TRUE(EndsWith(output, "You scored 0 out of a possible 55 points.\n(This game was SAVEd " +
                                      std::to_string(c.saves) + " times and RESTOREd 0 times.)\n"))
         << output.substr(output.size() > 600 ? output.size() - 600 : 0);
+  }
+}
+
+// The same at the reads of the game's own meta-commands: the number
+// prompt, a question, and a condition that asks yes or no.
+TEST_F(HostileInputs, EndOfInputAtTheGamesOwnPrompts) {
+  for (const std::string& ext : kGameFiles)
+    fs::copy_file(std::string(PLYX_PROMPTS_GAME) + ext, work_ / "game" / ("FUZZ" + ext));
+  struct Case {
+    const char* command;
+    std::string read;
+  } cases[] = {
+      {"dial", "What number (from 1 to 9) ? "},
+      {"say", "What has roots nobody sees?"},
+      {"yell", "Please answer Yes or No: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    const std::string output = Play(kToTheGame + c.command + "\n", "../game/FUZZ");
+    EXPECT_TRUE(Shows(output, "Now what? " + TrimmedUpper(c.command) + "\n"));
+    EXPECT_TRUE(Shows(output, c.read + "\nI visited 1 locations (out of "));
+    EXPECT_TRUE(EndsWith(output, "You scored 0 out of a possible 50 points.\n" + kReportEnd)) << output;
   }
 }
 
