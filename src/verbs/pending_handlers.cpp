@@ -5,24 +5,6 @@
 
 namespace plyx {
 
-void DoDrink(std::string_view) {}
-void DoEat(std::string_view) {}
-void DoRead(std::string_view) {}
-void DoLight(std::string_view) {}
-void DoExtinguish(std::string_view) {}
-
-void DoTurn(std::string_view, std::string_view, std::string_view) {}
-void DoPush(std::string_view, std::string_view, std::string_view) {}
-void DoPull(std::string_view, std::string_view, std::string_view) {}
-void DoPlay(std::string_view) {}
-void DoChangeLocations(std::string_view) {}
-
-void DoAttack(std::string_view, std::string_view, std::string_view) {}
-void DoShoot(std::string_view, std::string_view, std::string_view) {}
-void DoThrow(std::string_view, std::string_view, std::string_view) {}
-void DoTell(std::string_view, std::string_view) {}
-void DoAsk(std::string_view, std::string_view) {}
-
 void SaveGame() {}
 void RestoreGame() {}
 
