@@ -1,0 +1,67 @@
+// The console of the web page: an 80 x 25 grid of cells whose row 1 is the
+// status line and whose rows 2 to 25 scroll, drawn by the page; keys come
+// from the page. In the page's plain mode it behaves as the plain console
+// does, its characters going to the page's log instead of standard output.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/web_host.h"
+
+namespace plyx {
+
+class WebConsole : public Console {
+ public:
+  WebConsole();
+
+  void WriteChar(std::uint8_t c) override;
+  void SelectWindow(Window window) override;
+  void GotoXY(int column, int row) override;
+  int WhereX() override { return column_ + 1; }
+  int WhereY() override { return row_ - top_ + 1; }
+  void ClearWindow() override;
+  void SetForeground(int colour) override { foreground_ = colour & 15; }
+  void SetBackground(int colour) override { background_ = colour & 7; }
+  bool IsMonochrome() override { return false; }
+  void SetCursorShape(CursorShape shape) override { shape_ = shape; }
+  bool DrawsStatusLine() override { return !plain_; }
+
+  bool KeyPressed() override;
+  std::uint8_t ReadKey() override;
+  std::string ReadLine() override;
+
+  void Delay(int milliseconds) override;
+  void Tone(int hertz) override;
+  void Silence() override;
+
+  std::uint8_t PrintChar(int port, std::uint8_t c) override;
+  std::uint8_t PrinterStatus(int port) override;
+
+  // Shows what was written: the grid and the log.
+  void Present();
+
+ private:
+  void PutCell(int row, int column, std::uint8_t c);
+  void BlankRow(int row);
+  void LineFeed();
+  void Log(std::uint8_t c);
+  // One key from the page as the keyboard gives it: a byte, or 0 and the
+  // scan code; a character without a code page 437 byte gives nothing.
+  void Translate(int key);
+
+  std::array<web::Cell, web::kRows * web::kColumns> cells_{};
+  std::string log_;  // UTF-8 not yet handed to the page
+  bool plain_ = false;
+  int top_ = 0;  // first row of the current window, from 0
+  int row_ = 0;  // cursor on the whole grid, from 0
+  int column_ = 0;
+  int foreground_ = 7;
+  int background_ = 0;
+  CursorShape shape_ = CursorShape::Normal;
+  std::deque<std::uint8_t> keys_;
+};
+
+}  // namespace plyx
