@@ -75,5 +75,7 @@ export class Screen {
     const height = parseFloat(getComputedStyle(this.element).getPropertyValue('--line')) || 1.2;
     const fitted = Math.max(6, Math.floor(Math.min(box.width / width, (window.innerHeight - box.top - 8) / (ROWS * height))));
     this.element.style.fontSize = fitted + 'px';
+    // Whole pixels per row, so that the rows' backgrounds meet.
+    this.element.style.setProperty('--row-height', Math.round(fitted * height) + 'px');
   }
 }
