@@ -10,6 +10,7 @@ export class Host {
     this.game = game;
     this.keys = [];
     this.waiter = null;
+    this.wake = null;
     this.closed = false;
     this.FS = null;
     this.stored = null;
@@ -25,10 +26,12 @@ export class Host {
     this.keys.push(key);
     if (this.waiter) this.waiter();
   }
-  // No key will come any more: the program ends as at the end of input.
+  // No key will come any more: the program ends as at the end of input,
+  // without finishing a pause first.
   endInput() {
     this.closed = true;
     if (this.waiter) this.waiter();
+    if (this.wake) this.wake();
   }
   keyWaiting() { return this.keys.length > 0 || this.closed; }
   async nextKey() {
@@ -40,7 +43,13 @@ export class Host {
     return this.keys.length > 0 ? this.keys.shift() : NO_MORE_KEYS;
   }
 
-  sleep(milliseconds) { return new Promise((resolve) => setTimeout(resolve, milliseconds)); }
+  sleep(milliseconds) {
+    if (this.closed) return Promise.resolve();
+    return new Promise((resolve) => {
+      const timer = setTimeout(resolve, milliseconds);
+      this.wake = () => { clearTimeout(timer); resolve(); };
+    }).finally(() => { this.wake = null; });
+  }
   startTone(hertz) { this.page.sound.start(hertz); }
   stopTone() { this.page.sound.stop(); }
   beep() { this.page.sound.beep(); }

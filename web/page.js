@@ -166,8 +166,10 @@ class Page {
       if (event.dataTransfer.files.length) this.open(() => gameFromFiles(event.dataTransfer.files));
     });
 
+    // Keys reach the grid while it or nothing else has the focus.
     const screen = $('screen');
-    screen.addEventListener('keydown', (event) => {
+    document.addEventListener('keydown', (event) => {
+      if (this.plain || (event.target !== screen && event.target !== document.body)) return;
       const key = keyOf(event);
       if (key === null || !this.host) return;
       event.preventDefault();

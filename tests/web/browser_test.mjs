@@ -152,6 +152,48 @@ describe('the demo game on the grid', () => {
   });
 });
 
+describe('keys on the grid', () => {
+  // Waits until a row, without its trailing blanks, is `text`.
+  const waitForLine = (page, text) => page.waitForFunction(
+    (t) => [...document.querySelectorAll('#screen .row')].some((row) => row.textContent.trimEnd() === t), text);
+
+  test('function and cursor keys give the commands of the key table', async () => {
+    const page = await demoAtFirstPrompt();
+    const screen = page.locator('#screen');
+    // At the prompt the cursor is a block.
+    assert.equal(await page.locator('#screen .cursor').getAttribute('class'), 'cursor block');
+    const table = [
+      ['F7', 'INVENTORY'], ['F8', 'LOOK'], ['F9', 'SCORE'], ['F10', 'HELP'],
+      ['Home', 'NORTHWEST'], ['ArrowUp', 'NORTH'], ['PageUp', 'NORTHEAST'], ['ArrowLeft', 'WEST'],
+      ['ArrowRight', 'EAST'], ['End', 'SOUTHWEST'], ['ArrowDown', 'SOUTH'], ['PageDown', 'SOUTHEAST'],
+      ['Insert', 'ENTER'], ['Delete', 'EXIT'], ['-', 'UP'], ['+', 'DOWN'],
+    ];
+    for (const [key, command] of table) {
+      await screen.press(key);
+      await waitForLine(page, 'Now what? ' + command);
+    }
+  });
+
+  test('F1 waits for its noun, typed letters before F8 stay on the screen, Backspace takes one back', async () => {
+    const page = await demoAtFirstPrompt();
+    const screen = page.locator('#screen');
+    await screen.press('F1');
+    await typeLine(page, 'lamp');
+    await waitForLine(page, 'Now what? GET LAMP');
+    await screen.pressSequentially('la');
+    await screen.press('F8');
+    await waitForLine(page, 'Now what? LALOOK');
+    await screen.pressSequentially('ab');
+    await screen.press('Backspace');
+    await typeLine(page, 'c');
+    await waitForLine(page, 'Now what? AC');
+    // Waiting for Return after the key help, the cursor is hidden.
+    await screen.press('?');
+    await waitForRow(page, HIT_RETURN);
+    assert.equal(await page.locator('#screen .cursor').getAttribute('class'), 'cursor hidden');
+  });
+});
+
 describe('plain mode', () => {
   test('the game\'s lines reach a live region; commands come from a text field', async () => {
     const page = await openPage(`?game=${DEMO}&seed=1&plain=1`);
@@ -212,6 +254,21 @@ describe('plain mode', () => {
     await page.getByRole('button', { name: 'Play again' }).click();
     await waitForRow(page, HIT_RETURN);
     assert.ok((await rows(page)).some((text) => text.startsWith('Rain has followed you')));
+    await page.context().close();
+  });
+});
+
+describe('files in the browser', () => {
+  test('an uploaded saved game is kept in the game\'s folder across a reload; other names are refused', async () => {
+    const page = await demoAtFirstPrompt();
+    await page.locator('#stored summary').click();
+    await page.setInputFiles('#upload', { name: 'mine.$av', mimeType: 'application/octet-stream', buffer: Buffer.from('1\n') });
+    await page.getByRole('button', { name: 'Download MINE.$AV' }).waitFor();
+    await page.setInputFiles('#upload', { name: 'notes.txt', mimeType: 'text/plain', buffer: Buffer.from('hello') });
+    await page.waitForFunction(() => document.getElementById('notice').textContent.includes('is not the name of a saved game'));
+    await page.reload();
+    await page.locator('#stored summary').click();
+    await page.getByRole('button', { name: 'Download MINE.$AV' }).waitFor();
     await page.context().close();
   });
 });
