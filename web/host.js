@@ -17,8 +17,13 @@ export class Host {
     this.finished = new Promise((resolve) => { this.finish = resolve; });
   }
 
-  present(cells, row, column, shape) { this.page.present(cells, row, column, shape); }
-  appendLog(text) { this.page.log.append(text); }
+  // A program the page has left behind draws no more.
+  present(cells, row, column, shape) {
+    if (this.page.host === this) this.page.present(cells, row, column, shape);
+  }
+  appendLog(text) {
+    if (this.page.host === this) this.page.log.append(text);
+  }
   plainMode() { return this.page.plain; }
 
   push(key) {

@@ -18,6 +18,7 @@ class Page {
     this.host = null;
     this.game = null;
     this.firstScreen = null;
+    this.tickets = 0;
     this.wasm = WebAssembly.compileStreaming(fetch('plyx.wasm'));
     const stored = localStorage.getItem('plyx-plain');
     this.setPlain(params.has('plain') ? params.get('plain') !== '0' : stored === '1');
@@ -37,10 +38,13 @@ class Page {
 
   async play(game) {
     this.notice('');
+    // Only the latest of several quick choices starts.
+    const ticket = ++this.tickets;
     if (this.host && !this.host.closed) {
       this.host.endInput();
       await this.host.finished;
     }
+    if (ticket !== this.tickets) return;
     this.game = game;
     this.log.clear();
     $('again').hidden = true;

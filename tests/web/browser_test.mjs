@@ -29,9 +29,16 @@ after(async () => {
 async function openPage(query) {
   const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1100, height: 720 } });
   const page = await context.newPage();
-  page.on('pageerror', (error) => { throw error; });
+  page.errors = [];
+  page.on('pageerror', (error) => page.errors.push(error.message));
   await page.goto(url + query);
   return page;
+}
+
+// Every test ends here: the page must have met no error of its own.
+async function closePage(page) {
+  await page.context().close();
+  assert.deepEqual(page.errors, [], 'errors of the page');
 }
 
 // The demo started without pauses, past the introduction and the
@@ -76,7 +83,7 @@ describe('the demo game on the grid', () => {
     assert.ok((await rows(page)).some((text) => text.startsWith('Rain has followed you all afternoon.')));
     await page.locator('#screen').press('Enter');
     await waitForRow(page, 'Would you like to read the instructions ?');
-    await page.context().close();
+    await closePage(page);
   });
 
   test('the status line after moves, F8 and a cursor key as commands, "?" as the key help', async () => {
@@ -118,7 +125,7 @@ describe('the demo game on the grid', () => {
     assert.ok(screen.some((text) => text.startsWith('    \u2502   F1    \u2502   F2    \u2502')), screen.join('\n'));
     await screenshot(page, 'key-help');
     await page.locator('#screen').press('Enter');
-    await page.context().close();
+    await closePage(page);
   });
 
   test('SCRIPT prints into the game\'s printer file, which the page gives for download', async () => {
@@ -148,7 +155,7 @@ describe('the demo game on the grid', () => {
       'Now what? UNSCRIPT',
       '',
     ]);
-    await page.context().close();
+    await closePage(page);
   });
 });
 
@@ -172,6 +179,7 @@ describe('keys on the grid', () => {
       await screen.press(key);
       await waitForLine(page, 'Now what? ' + command);
     }
+    await closePage(page);
   });
 
   test('F1 waits for its noun, typed letters before F8 stay on the screen, Backspace takes one back', async () => {
@@ -191,6 +199,7 @@ describe('keys on the grid', () => {
     await screen.press('?');
     await waitForRow(page, HIT_RETURN);
     assert.equal(await page.locator('#screen .cursor').getAttribute('class'), 'cursor hidden');
+    await closePage(page);
   });
 });
 
@@ -221,7 +230,7 @@ describe('plain mode', () => {
     // F8 in the field is LOOK, as at the terminal.
     await command.press('F8');
     await page.waitForFunction(() => window.plyxPage.log.lines().filter((l) => l === 'Now what? LOOK').length === 2);
-    await page.context().close();
+    await closePage(page);
   });
 
   test('a whole native transcript gives the same lines in the page, the demo played to its end', async () => {
@@ -254,7 +263,7 @@ describe('plain mode', () => {
     await page.getByRole('button', { name: 'Play again' }).click();
     await waitForRow(page, HIT_RETURN);
     assert.ok((await rows(page)).some((text) => text.startsWith('Rain has followed you')));
-    await page.context().close();
+    await closePage(page);
   });
 });
 
@@ -269,7 +278,7 @@ describe('files in the browser', () => {
     await page.reload();
     await page.locator('#stored summary').click();
     await page.getByRole('button', { name: 'Download MINE.$AV' }).waitFor();
-    await page.context().close();
+    await closePage(page);
   });
 });
 
@@ -287,7 +296,7 @@ describe('bad input', () => {
     await page.getByRole('button', { name: 'Play again' }).waitFor();
     await page.getByRole('button', { name: 'Play the demo game' }).click();
     await waitForRow(page, 'THE HOLLOW');
-    await page.context().close();
+    await closePage(page);
   });
 
   test('a game without its description file, in lower-case names, says so as the native program does', async () => {
@@ -295,14 +304,14 @@ describe('bad input', () => {
     await page.setInputFiles('#pick', demoFiles().filter((file) => file.name !== 'hollow.d$$'));
     await waitForRow(page, 'Final version data file not present on default drive.');
     await waitForRow(page, 'PLYX program terminated.');
-    await page.context().close();
+    await closePage(page);
   });
 
   test('files that hold no game get the page\'s one line', async () => {
     const page = await openPage('');
     await page.setInputFiles('#pick', [{ name: 'notes.txt', mimeType: 'text/plain', buffer: Buffer.from('hello') }]);
     await page.waitForFunction(() => document.getElementById('notice').textContent.includes('none of these files is a game file'));
-    await page.context().close();
+    await closePage(page);
   });
 });
 
