@@ -73,7 +73,9 @@ export class Screen {
     const width = probe.getBoundingClientRect().width / size;
     probe.remove();
     const height = parseFloat(getComputedStyle(this.element).getPropertyValue('--line')) || 1.2;
-    const fitted = Math.max(6, Math.floor(Math.min(box.width / width, (window.innerHeight - box.top - 8) / (ROWS * height))));
+    const tall = window.innerHeight - box.top - 8;
+    let fitted = Math.max(6, Math.floor(Math.min(box.width / width, tall / (ROWS * height))));
+    while (fitted > 6 && ROWS * Math.round(fitted * height) > tall) --fitted;
     this.element.style.fontSize = fitted + 'px';
     // Whole pixels per row, so that the rows' backgrounds meet.
     this.element.style.setProperty('--row-height', Math.round(fitted * height) + 'px');
