@@ -17,8 +17,13 @@ let server;
 let url;
 let browser;
 
+// The demo's files again, their names in lower case, served under /lower/.
+const LOWER = mkdtempSync(join(tmpdir(), 'plyx-web-lower-'));
+for (const name of readdirSync(join(SITE, 'games/hollow')))
+  cpSync(join(SITE, 'games/hollow', name), join(LOWER, name.toLowerCase()));
+
 before(async () => {
-  ({ server, url } = await serve(SITE));
+  ({ server, url } = await serve(SITE, { lower: LOWER }));
   browser = await launch();
 });
 after(async () => {
@@ -278,6 +283,24 @@ describe('files in the browser', () => {
     await page.reload();
     await page.locator('#stored summary').click();
     await page.getByRole('button', { name: 'Download MINE.$AV' }).waitFor();
+    await closePage(page);
+  });
+});
+
+describe('games from an address', () => {
+  test('?game= with a lower-case name finds the other files beside it in the same case', async () => {
+    const page = await openPage('?game=lower/hollow.da1&nodelay=1');
+    await waitForRow(page, HIT_RETURN);
+    await page.locator('#screen').press('Enter');
+    await waitForRow(page, 'Would you like to read the instructions ?');
+    await typeLine(page, 'y');
+    await waitForRow(page, 'Guide the wanderer with short commands of a verb and a noun,');
+    await closePage(page);
+  });
+
+  test('an address that names no NAME.DA1 gets the page\'s one line', async () => {
+    const page = await openPage('?game=lower/hollow.txt');
+    await page.waitForFunction(() => document.getElementById('notice').textContent.includes('does not name a game\'s NAME.DA1 file'));
     await closePage(page);
   });
 });
