@@ -15,7 +15,6 @@
 
 namespace plyx {
 
-std::string BaseName;
 bool DataFilesFound = false;
 bool VideoServiceOutput = false;
 
