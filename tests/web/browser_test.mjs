@@ -273,6 +273,49 @@ describe('plain mode', () => {
 });
 
 describe('files in the browser', () => {
+  test('SAVE, a reload of the page, RESTORE: the game goes on where it was', async () => {
+    let page = await demoAtFirstPrompt();
+    await typeLine(page, 'get lamp');
+    await waitForRow(page, "I'm now carrying the tin lamp.");
+    await typeLine(page, 'w');
+    await waitForRow(page, 'Nine grey stones stand in a ring on the hilltop.');
+    await typeLine(page, 'save');
+    await waitForRow(page, 'Name to save under (1-8 characters, CR to abort): ');
+    await typeLine(page, 'ring');
+    // Kept once the page lists it: the browser's storage has it.
+    await page.locator('#stored summary').click();
+    await page.getByRole('button', { name: 'Download RING.$AV' }).waitFor();
+
+    await page.reload();
+    await waitForRow(page, HIT_RETURN);
+    await page.locator('#screen').press('Enter');
+    await typeLine(page, 'n');
+    await waitForRow(page, 'Now what?');
+    await typeLine(page, 'restore');
+    await waitForRow(page, 'Saved files on this disk: RING');
+    await typeLine(page, 'ring');
+    // Restored: the ring of stones described as newly entered, the lamp in
+    // hand, and the moves of the saved game go on.
+    await waitForRow(page, 'Nine grey stones stand in a ring on the hilltop.');
+    await typeLine(page, 'inventory');
+    await waitForRow(page, "I'm carrying the following:");
+    await waitForRow(page, '  tin lamp');
+    await page.context().close();
+  });
+
+  test('an uploaded saved game of another game is refused by RESTORE as the native program refuses it', async () => {
+    const page = await demoAtFirstPrompt();
+    await page.locator('#stored summary').click();
+    await page.setInputFiles('#upload', { name: 'other.$av', mimeType: 'application/octet-stream', buffer: Buffer.from('OTHER.DAT\n1\n') });
+    await page.getByRole('button', { name: 'Download OTHER.$AV' }).waitFor();
+    await page.locator('#screen').focus();
+    await typeLine(page, 'restore');
+    await waitForRow(page, 'Saved files on this disk: OTHER');
+    await typeLine(page, 'other');
+    await waitForRow(page, 'Saved from game "OTHER.DAT" - can\'t restore');
+    await page.context().close();
+  });
+
   test('an uploaded saved game is kept in the game\'s folder across a reload; other names are refused', async () => {
     const page = await demoAtFirstPrompt();
     await page.locator('#stored summary').click();
