@@ -164,6 +164,26 @@ describe('the demo game on the grid', () => {
   });
 });
 
+describe('one game after another', () => {
+  test('opening a game while one runs ends that one and starts the new one afresh', async () => {
+    const page = await demoAtFirstPrompt();
+    await typeLine(page, 'get lamp');
+    await waitForRow(page, "I'm now carrying the tin lamp.");
+    await page.getByRole('button', { name: 'Play the demo game' }).click();
+    // The new game's title has cleared the old screen.
+    await page.waitForFunction(() => ![...document.querySelectorAll('#screen .row')]
+      .some((row) => row.textContent.includes("I'm now carrying the tin lamp.")));
+    await waitForRow(page, HIT_RETURN);
+    await page.locator('#screen').press('Enter');
+    await typeLine(page, 'n');
+    await waitForRow(page, 'Now what?');
+    // A new program: the lamp lies in the glade again.
+    const screen = (await rows(page)).map((text) => text.trimEnd());
+    assert.ok(screen.includes('  a tin lamp'), screen.join('\n'));
+    await closePage(page);
+  });
+});
+
 describe('keys on the grid', () => {
   // Waits until a row, without its trailing blanks, is `text`.
   const waitForLine = (page, text) => page.waitForFunction(
