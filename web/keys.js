@@ -10,8 +10,6 @@ const SCAN_CODES = {
 };
 const CONTROL_KEYS = { Enter: 13, Backspace: 8, Escape: 27, Tab: 9 };
 
-export function isExtendedKey(name) { return name in SCAN_CODES; }
-
 // The key of a keydown event, or null for one that the game has no use
 // for (it is left to the browser).
 export function keyOf(event) {

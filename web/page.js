@@ -2,7 +2,7 @@
 // plain mode's log, the keys, and the game's stored files.
 import { GameError, gameFromAddress, gameFromFiles, folderOf, storedFiles, uploadSave } from './games.js';
 import { Host } from './host.js';
-import { isExtendedKey, keyOf, keysOfText } from './keys.js';
+import { keyOf, keysOfText } from './keys.js';
 import { Log } from './log.js';
 import { Screen } from './screen.js';
 import { Sound } from './sound.js';
@@ -67,7 +67,7 @@ class Page {
         host.finish();
         this.programEnded(host);
       },
-    });
+    }).catch(() => {});  // an abort has been told by onAbort
     this.focusInput();
   }
 
@@ -199,7 +199,7 @@ class Page {
       send([13]);
     });
     command.addEventListener('keydown', (event) => {
-      if (!/^F([1-9]|10)$/.test(event.key) || !isExtendedKey(event.key)) return;
+      if (!/^F([1-9]|10)$/.test(event.key)) return;
       event.preventDefault();
       send([keyOf(event)]);
     });
