@@ -25,6 +25,7 @@ export class Log {
     if (line) line.textContent = content;
     this.line = line;
     while (this.element.childElementCount > KEPT_LINES) this.element.firstElementChild.remove();
+    this.element.scrollTop = this.element.scrollHeight;  // the newest lines in view
   }
 
   newLine() {
