@@ -1,7 +1,5 @@
 #include "platform/web_console.h"
 
-#include <algorithm>
-
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/printer_file.h"
@@ -31,27 +29,11 @@ WebConsole::WebConsole() : plain_(web::PlainMode()) { ClearWindow(); }
 
 void WebConsole::WriteChar(std::uint8_t c) {
   if (plain_) Log(c);
-  switch (c) {
-    case '\r':
-      column_ = 0;
-      return;
-    case '\n':
-      LineFeed();
-      return;
-    case kBackspace:
-      if (column_ > 0) --column_;
-      return;
-    case kBell:
-      if (!plain_) web::Beep();
-      return;
-    default:
-      break;
+  if (c == kBell) {
+    if (!plain_) web::Beep();
+    return;
   }
-  PutCell(row_, column_, c);
-  if (++column_ == kColumns) {
-    column_ = 0;
-    LineFeed();
-  }
+  screen_.Write(c);
 }
 
 // The plain console's stream: CR is not written, everything else is.
@@ -60,44 +42,14 @@ void WebConsole::Log(std::uint8_t c) {
   AppendUtf8(log_, Cp437ToUnicode(c));
 }
 
-void WebConsole::SelectWindow(Window window) {
-  top_ = window == Window::Game ? 1 : 0;
-  row_ = top_;
-  column_ = 0;
+void WebConsole::SetForeground(int colour) {
+  foreground_ = colour & 15;
+  screen_.SetColours(foreground_, background_);
 }
 
-// A position outside the window is brought to its nearest edge.
-void WebConsole::GotoXY(int column, int row) {
-  column_ = std::clamp(column - 1, 0, kColumns - 1);
-  row_ = top_ + std::clamp(row - 1, 0, kRows - 1 - top_);
-}
-
-void WebConsole::ClearWindow() {
-  for (int row = top_; row < kRows; ++row) BlankRow(row);
-  row_ = top_;
-  column_ = 0;
-}
-
-void WebConsole::PutCell(int row, int column, std::uint8_t c) {
-  cells_[static_cast<std::size_t>(row * kColumns + column)] =
-      static_cast<web::Cell>(Cp437Glyph(c)) | static_cast<web::Cell>(foreground_) << 16 |
-      static_cast<web::Cell>(background_) << 20;
-}
-
-void WebConsole::BlankRow(int row) {
-  for (int column = 0; column < kColumns; ++column) PutCell(row, column, ' ');
-}
-
-// The next row, or the window's rows one up when the cursor is on its last
-// row; the new row takes the current background.
-void WebConsole::LineFeed() {
-  if (row_ < kRows - 1) {
-    ++row_;
-    return;
-  }
-  auto first = cells_.begin() + top_ * kColumns;
-  std::copy(first + kColumns, cells_.end(), first);
-  BlankRow(kRows - 1);
+void WebConsole::SetBackground(int colour) {
+  background_ = colour & 7;
+  screen_.SetColours(foreground_, background_);
 }
 
 void WebConsole::Present() {
@@ -105,7 +57,16 @@ void WebConsole::Present() {
     web::AppendLog(log_);
     log_.clear();
   }
-  web::Present(cells_.data(), row_, column_, ShapeNumber(shape_));
+  for (int row = 0; row < kRows; ++row) {
+    if (!screen_.TakeChanged(row)) continue;
+    for (int column = 0; column < kColumns; ++column) {
+      const ScreenCell& cell = screen_.At(row, column);
+      cells_[static_cast<std::size_t>(row * kColumns + column)] =
+          static_cast<web::Cell>(Cp437Glyph(cell.character)) | static_cast<web::Cell>(cell.foreground) << 16 |
+          static_cast<web::Cell>(cell.background) << 20;
+    }
+  }
+  web::Present(cells_.data(), screen_.CursorRow(), screen_.CursorColumn(), ShapeNumber(shape_));
 }
 
 bool WebConsole::KeyPressed() {

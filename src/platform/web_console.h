@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/screen_cells.h"
 #include "platform/web_host.h"
 
 namespace plyx {
@@ -18,13 +19,13 @@ class WebConsole : public Console {
   WebConsole();
 
   void WriteChar(std::uint8_t c) override;
-  void SelectWindow(Window window) override;
-  void GotoXY(int column, int row) override;
-  int WhereX() override { return column_ + 1; }
-  int WhereY() override { return row_ - top_ + 1; }
-  void ClearWindow() override;
-  void SetForeground(int colour) override { foreground_ = colour & 15; }
-  void SetBackground(int colour) override { background_ = colour & 7; }
+  void SelectWindow(Window window) override { screen_.SelectWindow(window == Window::Game ? 1 : 0); }
+  void GotoXY(int column, int row) override { screen_.GotoXY(column, row); }
+  int WhereX() override { return screen_.WhereX(); }
+  int WhereY() override { return screen_.WhereY(); }
+  void ClearWindow() override { screen_.ClearWindow(); }
+  void SetForeground(int colour) override;
+  void SetBackground(int colour) override;
   bool IsMonochrome() override { return false; }
   void SetCursorShape(CursorShape shape) override { shape_ = shape; }
   bool DrawsStatusLine() override { return !plain_; }
@@ -44,20 +45,16 @@ class WebConsole : public Console {
   void Present();
 
  private:
-  void PutCell(int row, int column, std::uint8_t c);
-  void BlankRow(int row);
-  void LineFeed();
   void Log(std::uint8_t c);
   // One key from the page as the keyboard gives it: a byte, or 0 and the
   // scan code; a character without a code page 437 byte gives nothing.
   void Translate(int key);
 
+  ScreenCells screen_;
+  // The cells as the page takes them.
   std::array<web::Cell, web::kRows * web::kColumns> cells_{};
   std::string log_;  // UTF-8 not yet handed to the page
   bool plain_ = false;
-  int top_ = 0;  // first row of the current window, from 0
-  int row_ = 0;  // cursor on the whole grid, from 0
-  int column_ = 0;
   int foreground_ = 7;
   int background_ = 0;
   CursorShape shape_ = CursorShape::Normal;
