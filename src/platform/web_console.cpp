@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kColumns = web::kColumns;
 constexpr int kRows = web::kRows;
+static_assert(kColumns == ScreenCells::kColumns && kRows == ScreenCells::kRows, "the page's grid is the screen");
 constexpr std::uint8_t kBackspace = 8;
 constexpr std::uint8_t kBell = 7;
 constexpr std::uint8_t kReturn = 13;
