@@ -11,6 +11,11 @@ add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
 find_program(PLYX_NODE NAMES node nodejs REQUIRED)
+# Emscripten's JavaScript optimiser needs the acorn module, which Debian
+# keeps where Node does not look by itself.
+if(EXISTS /usr/share/nodejs/acorn)
+  set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env "NODE_PATH=/usr/share/nodejs")
+endif()
 set(PLYX_WEB_SITE ${PROJECT_BINARY_DIR}/web)
 
 file(GLOB PLYX_CORE_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*/*.cpp)
