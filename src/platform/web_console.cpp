@@ -124,7 +124,7 @@ std::string WebConsole::ReadLine() {
       }
       continue;
     }
-    line.push_back(static_cast<char>(key));
+    if (line.size() < kLineInputKept) line.push_back(static_cast<char>(key));
     WriteChar(key);
   }
   if (!plain_) WriteChar('\r');
@@ -148,5 +148,6 @@ void WebConsole::Silence() { web::StopTone(); }
 
 std::uint8_t WebConsole::PrintChar(int port, std::uint8_t c) { return PrinterPortPrint(port, c); }
 std::uint8_t WebConsole::PrinterStatus(int port) { return PrinterPortStatus(port); }
+void WebConsole::EndPrinting(int port) { PrinterPortEnd(port); }
 
 }  // namespace plyx

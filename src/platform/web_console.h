@@ -40,6 +40,7 @@ class WebConsole : public Console {
 
   std::uint8_t PrintChar(int port, std::uint8_t c) override;
   std::uint8_t PrinterStatus(int port) override;
+  void EndPrinting(int port) override;
 
   // Shows what was written: the grid and the log.
   void Present();

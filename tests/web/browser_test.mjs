@@ -142,7 +142,9 @@ describe('the demo game on the grid', () => {
     await button.waitFor();
     const [download] = await Promise.all([page.waitForEvent('download'), button.click()]);
     assert.equal(download.suggestedFilename(), 'HOLLOW.PRN');
-    const printed = readFileSync(await download.path(), 'utf8').split('\n').map((line) => line.replace(/\s+$/, ''));
+    // The printed page: each line ended by LF alone, trailing blanks dropped,
+    // the carriage return of the Return key overprinted.
+    const printed = readFileSync(await download.path(), 'utf8').split('\n');
     assert.equal(printed.pop(), '');
     // From the moment SCRIPT turned the transcript on: the empty line and
     // prompt of the next turn, LOOK and the room with the header line that
