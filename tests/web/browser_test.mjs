@@ -379,8 +379,10 @@ describe('bad input', () => {
     const page = await openPage('');
     const files = demoFiles().map((file) => (file.name === 'hollow.da2' ? { ...file, buffer: file.buffer.subarray(0, 10) } : file));
     await page.setInputFiles('#pick', files);
-    // Six rooms, 174 bytes each: 10 bytes hold none.
-    await waitForRow(page, ' HOLLOW.DA2 is too short: it holds 0 room records, the game needs 6.', 15000);
+    // A room record is 174 bytes: 10 bytes hold none of the demo's rooms.
+    const rooms = readFileSync(join(SOURCE, 'games/hollow/hollow.game'), 'utf8').split('\n')
+      .filter((line) => /^room /.test(line)).length;
+    await waitForRow(page, ` HOLLOW.DA2 is too short: it holds 0 room records, the game needs ${rooms}.`, 15000);
     await page.getByRole('button', { name: 'Play again' }).waitFor();
     await page.getByRole('button', { name: 'Play the demo game' }).click();
     await waitForRow(page, 'THE HOLLOW');
