@@ -81,6 +81,12 @@ bool ParseGame(const std::string& source, Game& game, std::string& error);
 // Writes the files of `game` into `outDir`.
 bool WriteGameFiles(const Game& game, const std::string& outDir, std::string& error);
 
+// Where the commands go: the rank of a command's key in the file (keys
+// outside 0..399 rank last), and the range of records of every key with
+// the number of records, before any `keyrange` override.
+int CommandRank(const CommandDef& c);
+void CommandLayout(const Game& game, std::array<std::pair<int, int>, 400>& ranges, int& count);
+
 // The verb number of a verb name (0..105), or -1 when it is none.
 int VerbNumberOf(const std::string& word);
 

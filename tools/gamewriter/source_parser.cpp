@@ -226,7 +226,15 @@ class Parser {
     return true;
   }
 
+  // One word, upper-cased; in double quotes any text, taken exactly.
   bool WordValue(ShortText& out) {
+    bool quoted = false;
+    std::string exact = RestAfter(1, &quoted);
+    if (quoted) {
+      if (exact.size() > 22) return Fail(keyword_ + " holds at most 22 characters");
+      out = exact;
+      return true;
+    }
     if (!Exactly(1)) return false;
     if (words_[1].size() > 22) return Fail(keyword_ + " holds at most 22 characters");
     out = Upper(words_[1]);
@@ -593,7 +601,8 @@ class Parser {
       if (g == "IT" || g == "0") c.Gender = 0;
       else if (g == "FEMALE" || g == "1") c.Gender = 1;
       else if (g == "MALE" || g == "2") c.Gender = 2;
-      else Fail("gender is it, female or male");
+      else if (long v; ParseLong(g, v) && v >= 0 && v <= 255) c.Gender = static_cast<std::uint8_t>(v);
+      else Fail("gender is it, female or male (or a number up to 255)");
       return true;
     }
     if (k == "DESCRIPTION") return Exactly(0) && (OpenBlock(creature_->Description), true), true;
@@ -683,6 +692,13 @@ class Parser {
                     [this, ci]() -> int16& { return game_.Commands[ci].RedirectTarget->VerbNumber; },
                     2000))
         return false;
+      return true;
+    }
+    if (k == "TARGETNUMBER") {
+      if (!c.RedirectTarget) return Fail("targetnumber follows the redirect line");
+      int16 v;
+      if (!IntValue(v)) return false;
+      c.RedirectTarget->VerbNumber = v;
       return true;
     }
     if (k == "VERBNUMBER") {
