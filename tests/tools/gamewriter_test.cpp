@@ -9,6 +9,7 @@
 #include <string>
 
 #include "database/loader.h"
+#include "database/world.h"
 #include "support/scratch_dir.h"
 
 namespace plyx {
@@ -127,6 +128,36 @@ TEST(GameWriter, TheDemoGameWrites) {
     EXPECT_TRUE(std::filesystem::exists(std::string("HOLLOW.") + ext)) << ext;
   EXPECT_TRUE(LoadGame("HOLLOW", error)) << error;
   DescriptionFile().Close();
+}
+
+}  // namespace
+}  // namespace plyx
+
+namespace plyx {
+namespace {
+
+// A field given twice keeps the value given last, whether the earlier one
+// was a label (resolved at the end of the source) or a number.
+TEST(GameWriter, FieldGivenTwiceKeepsTheLastValue) {
+  struct Case {
+    const char* lines;
+    int16 location;
+  } cases[] = {
+      {"  location hall\n  location 250\n", 250},
+      {"  location 250\n  location hall\n", 2},
+      {"  location hall\n  location carried\n", kCarried},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    test_support::ScratchDirectory scratch;
+    std::string error;
+    ASSERT_TRUE(gamewriter::WriteGameFromSource(
+        std::string("game T\nstart hall\nroom hall\nnoun lamp\n") + c.lines, ".", error))
+        << error;
+    ResetWorld();
+    ASSERT_TRUE(LoadGame("T", error)) << error;
+    EXPECT_EQ(NounAt(200)->Location, c.location);
+  }
 }
 
 }  // namespace

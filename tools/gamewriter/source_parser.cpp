@@ -29,7 +29,9 @@ struct Label {
 };
 
 // A reference by label, resolved once the whole source has been read so
-// that things may be named before they are defined.
+// that things may be named before they are defined. A reference given as
+// a number has no Word and its value in Offset: it is applied again in
+// order, so that the last value given for a field wins.
 struct Pending {
   std::string Word;
   int Line;
@@ -249,6 +251,8 @@ class Parser {
       int16 v;
       if (!Int16Of(word, v)) return false;
       target() = Wrap16(v + offset);  // NOLINT
+      // A label given earlier for the same field must not win at the end.
+      pending_.push_back({"", line_, allowed, v + offset, std::move(target)});
       return true;
     }
     pending_.push_back({Upper(word), line_, allowed, offset, std::move(target)});
@@ -743,6 +747,10 @@ class Parser {
     for (Pending& p : pending_) {
       line_ = p.Line;
       int number;
+      if (p.Word.empty()) {
+        p.Target() = Wrap16(p.Offset);
+        continue;
+      }
       if (p.Word == "CARRIED" || p.Word == "WORN" || p.Word == "NOWHERE") {
         if (!(p.Allowed & kPlaceWords)) return Fail(p.Word + " is not allowed here");
         number = p.Word == "CARRIED" ? kCarried : p.Word == "WORN" ? kWorn : kNowhere;

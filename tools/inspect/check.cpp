@@ -89,7 +89,7 @@ class Checker {
     auto count = [&](int place) { return at.count(place) ? at[place] : 0; };
     auto compare = [&](const std::string& what, int held, int counted) {
       if (held != counted)
-        Say(what + ": the count of things there is " + N(held) + ", but " + N(counted) + " are located there");
+        Say(what + ": the count of things there is " + N(held) + ", but the locations give " + N(counted));
     };
     compare("carried", s_.CarriedCount, count(kCarried));
     compare("worn", s_.WornCount, count(kWorn));
