@@ -22,6 +22,15 @@ std::string Escaped(const std::string& text) {
   return out;
 }
 
+// A message exit is shown by the start of its message.
+std::string MessageLabel(const gamewriter::Game& game, int m) {
+  auto it = game.Messages.find(m);
+  if (it == game.Messages.end() || it->second.Lines.empty()) return "message " + std::to_string(m);
+  std::string text = it->second.Lines.front();
+  if (text.size() > 32) text = text.substr(0, 30) + "...";
+  return text;
+}
+
 std::string Id(int room) { return "r" + std::to_string(room); }
 
 }  // namespace
@@ -50,7 +59,8 @@ std::string MapOf(const gamewriter::Game& game) {
       if (drawn.count({n, e})) continue;
       if (to > 1000) {
         std::string note = Id(n) + "_" + kDirections[e];
-        out << "  " << note << " [shape=plaintext, fontsize=10, label=\"message " << to - 1000 << "\"];\n";
+        out << "  " << note << " [shape=plaintext, fontsize=10, label=\"" << Escaped(MessageLabel(game, to - 1000))
+            << "\"];\n";
         out << "  " << Id(n) << " -> " << note << " [label=\"" << kDirections[e] << "\", style=dotted];\n";
         continue;
       }
