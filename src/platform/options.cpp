@@ -29,15 +29,15 @@ Options ParseOptions(const std::vector<std::string>& words) {
       options.help = true;
     } else if (word == "--version") {
       options.version = true;
-    } else if (word == "--seed" || word == "--printer") {
+    } else if (word == "--seed" || word == "--printer" || word == "--record") {
       if (i + 1 >= words.size()) {
         options.badOption = true;
         continue;
       }
       const std::string& value = words[++i];
-      if (word == "--printer") {
+      if (word == "--printer" || word == "--record") {
         if (value.empty()) options.badOption = true;
-        options.printerFile = value;
+        (word == "--printer" ? options.printerFile : options.recordFile) = value;
       } else if (auto seed = ParseSeed(value)) {
         options.seed = seed;
       } else {
@@ -56,6 +56,7 @@ const std::vector<std::string>& OptionHelpLines() {
       "  --no-delay        timed waits take no time",
       "  --seed N          seed the random numbers with N instead of the clock",
       "  --printer FILE    the file that the printer prints into",
+      "  --record FILE     write every key typed into FILE (replay: --plain GAME < FILE)",
       "  --help            show this text",
       "  --version         show the version",
   };

@@ -13,9 +13,10 @@ struct Options {
   bool noDelay = false;
   std::optional<std::uint32_t> seed;
   std::string printerFile;  // empty: the game's own NAME.PRN
+  std::string recordFile;   // empty: the keys typed are not recorded
   bool help = false;
   bool version = false;
-  // An unknown "--" word, or --seed / --printer without a usable value:
+  // An unknown "--" word, or --seed / --printer / --record without a usable value:
   // the usage text is shown.
   bool badOption = false;
   std::vector<std::string> gameArguments;

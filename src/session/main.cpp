@@ -6,6 +6,7 @@
 
 #include "platform/options.h"
 #include "platform/plain_console.h"
+#include "platform/recording_console.h"
 #include "platform/standard_streams.h"
 #include "platform/terminal_console.h"
 #include "session/program.h"
@@ -20,7 +21,18 @@ int main(int argc, char** argv) {
     if (!terminal) std::cout << whyNot << std::endl;
   }
   plyx::PlainConsole plain(std::cin, std::cout);
-  plyx::SetConsole(terminal ? terminal.get() : static_cast<plyx::Console*>(&plain));
+  plyx::Console* console = terminal ? terminal.get() : static_cast<plyx::Console*>(&plain);
+  std::unique_ptr<plyx::RecordingConsole> recorder;
+  if (!options.recordFile.empty()) {
+    recorder = std::make_unique<plyx::RecordingConsole>(*console, options.recordFile);
+    if (!recorder->IsOpen()) {
+      terminal.reset();
+      std::cout << "plyx: cannot write the recording " << options.recordFile << std::endl;
+      return 0;
+    }
+    console = recorder.get();
+  }
+  plyx::SetConsole(console);
   try {
     plyx::RunProgram(options);
   } catch (const std::exception& error) {

@@ -16,6 +16,7 @@
 #include "session/ending.h"
 #include "session/line_commands.h"
 #include "session/turn_state.h"
+#include "session/undo.h"
 #include "verbs/room_view.h"
 
 namespace plyx {
@@ -60,6 +61,7 @@ void PlayLine() {
   WorldState& state = State();
   SentenceState& sentence = Sentence();
   const int score = CurrentScore();
+  TakeLineSnapshot();
   StatusLine(CurrentRoomName(), score, state.MoveCount);
   GameWriteLine(" ");
   GameWrite("Now what? ");
@@ -88,6 +90,11 @@ void PlayLine() {
   UseNormalColours();
   state.LinesSincePause = 0;
 
+  if (IsUndoLine(sentence.RestOfLine)) {
+    UndoLastLine();
+    return;
+  }
+  KeepLineSnapshot();
   if (sentence.RestOfLine.view().substr(0, 6) == "COLORS")
     ChangeColours(score);
   else if (sentence.RestOfLine == "PRINT ORDER FORM")
@@ -99,6 +106,7 @@ void PlayLine() {
 void RunGame() {
   ResetTurn();
   ResetEngine();
+  ForgetUndo();
   DescribeRoom();
   do {
     PlayLine();
