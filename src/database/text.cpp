@@ -97,4 +97,33 @@ std::string Lowered(std::string_view text) {
   return copy;
 }
 
+std::int16_t NumberInText(std::string_view text) {
+  std::size_t at = 0;
+  while (at < text.size() && (text[at] < '0' || text[at] > '9')) ++at;
+  constexpr int kMaxDigits = 10;
+  std::int32_t value = 0;
+  for (int digits = 0; at < text.size() && digits < kMaxDigits; ++at, ++digits) {
+    if (text[at] < '0' || text[at] > '9') break;
+    value = value * 10 + (text[at] - '0');
+    if (value > INT16_MAX) value = INT16_MAX;  // stays capped whatever digits follow
+  }
+  return static_cast<std::int16_t>(value);
+}
+
+std::int16_t WholeNumberOf(std::string_view text) {
+  std::size_t at = 0;
+  while (at < text.size() && text[at] == ' ') ++at;
+  bool negative = false;
+  if (at < text.size() && (text[at] == '-' || text[at] == '+')) negative = text[at++] == '-';
+  if (at == text.size()) return 0;
+  std::int32_t value = 0;
+  for (; at < text.size(); ++at) {
+    if (text[at] < '0' || text[at] > '9') return 0;
+    value = value * 10 + (text[at] - '0');
+    if (value > INT16_MAX + 1) value = INT16_MAX + 1;  // capped below, whatever digits follow
+  }
+  if (negative) return static_cast<std::int16_t>(-value);
+  return static_cast<std::int16_t>(value > INT16_MAX ? INT16_MAX : value);
+}
+
 }  // namespace plyx

@@ -64,6 +64,15 @@ std::string RestAfterFirstWord(std::string_view text);  // at most 80 characters
 void ReplaceAll(std::string_view find, std::string_view replacement, std::string& line,
                 bool lowerReplacement);
 
+// The number that a typed line holds: the first run of decimal digits (at
+// most its first 10), 0 when there is none; a minus sign is not read.
+// Numbers above 32767 give 32767, so the result stays a 16-bit value.
+std::int16_t NumberInText(std::string_view text);
+// A word read as a whole number: leading blanks, an optional sign, then
+// decimal digits and nothing else; 0 when it is not one. Kept within
+// -32768 to 32767.
+std::int16_t WholeNumberOf(std::string_view text);
+
 // Convenience forms that return the changed copy.
 std::string TrimmedUpper(std::string_view text);
 std::string Lowered(std::string_view text);

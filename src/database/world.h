@@ -55,6 +55,10 @@ struct WorldState {
   bool Verbose = true;
   int16 LinesSincePause = 0;
   bool ScriptingOn = false;
+  // The number last accepted by the number prompt and whether the last
+  // question was answered right; not kept in saved games.
+  int16 NumberAnswer = 0;
+  bool AnswerCorrect = false;
 };
 
 // The fixed tables of the game: records, description ranges, verbs,

@@ -1,5 +1,8 @@
 #include "platform/files.h"
 
+#include <sys/stat.h>
+
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -91,21 +94,51 @@ bool RecordFile::Open(std::string_view name, std::size_t recordSize) {
   if (!path || recordSize == 0) return false;
   file_ = std::fopen(path->c_str(), "rb");
   recordSize_ = recordSize;
-  return file_ != nullptr;
+  if (!file_) return false;
+  // A game's record files are small: read whole, a text shown is no seek
+  // and no read. Anything else (a pipe, a device, a file too large to be
+  // a game's) is read record by record as it comes.
+  struct stat info {};
+  if (fstat(fileno(file_), &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
+      info.st_size <= kMaxWholeFile) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
+    if (std::fread(bytes.data(), 1, bytes.size(), file_) == bytes.size()) {
+      bytes_ = std::move(bytes);
+      whole_ = true;
+      std::fclose(file_);
+      file_ = nullptr;
+    } else {
+      std::rewind(file_);
+    }
+  }
+  return true;
 }
 
 bool RecordFile::ReadAt(long index, std::uint8_t* out) {
-  if (!file_ || index < 0) return false;
+  if (index < 0) return false;
+  if (whole_) {
+    next_ = static_cast<std::size_t>(index);
+    return ReadNext(out);
+  }
+  if (!file_) return false;
   if (std::fseek(file_, index * static_cast<long>(recordSize_), SEEK_SET) != 0) return false;
   return ReadNext(out);
 }
 
 bool RecordFile::ReadNext(std::uint8_t* out) {
+  if (whole_) {
+    const std::size_t records = bytes_.size() / recordSize_;
+    if (next_ >= records) return false;
+    std::memcpy(out, bytes_.data() + next_ * recordSize_, recordSize_);
+    ++next_;
+    return true;
+  }
   if (!file_) return false;
   return std::fread(out, 1, recordSize_, file_) == recordSize_;
 }
 
 long RecordFile::RecordCount() {
+  if (whole_) return static_cast<long>(bytes_.size() / recordSize_);
   if (!file_) return 0;
   long here = std::ftell(file_);
   if (std::fseek(file_, 0, SEEK_END) != 0) return 0;
@@ -117,6 +150,10 @@ long RecordFile::RecordCount() {
 void RecordFile::Close() {
   if (file_) std::fclose(file_);
   file_ = nullptr;
+  bytes_.clear();
+  bytes_.shrink_to_fit();
+  whole_ = false;
+  next_ = 0;
 }
 
 }  // namespace plyx

@@ -51,12 +51,18 @@ class RecordFile {
   // Number of whole records in the file.
   long RecordCount();
   void Close();
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return whole_ || file_ != nullptr; }
   ~RecordFile() { Close(); }
 
  private:
+  // The largest file read whole when opened: far more than any game's
+  // (32,768 description lines are 2.7 MB).
+  static constexpr long kMaxWholeFile = 8L * 1024 * 1024;
   std::FILE* file_ = nullptr;
   std::size_t recordSize_ = 0;
+  bool whole_ = false;
+  std::vector<std::uint8_t> bytes_;
+  std::size_t next_ = 0;  // the record ReadNext gives, when read whole
 };
 
 }  // namespace plyx

@@ -1,0 +1,56 @@
+// The loader against one input cut into the six game files, then the world
+// questions over whatever it accepted.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "database/loader.h"
+#include "database/queries.h"
+#include "database/world.h"
+#include "support.h"
+
+namespace {
+
+const std::vector<std::string> kExtensions = {".DA1", ".DA2", ".DA3", ".DA4", ".DA5", ".D$$"};
+
+// The questions every turn asks, over every thing the game holds.
+void AskTheWorld() {
+  const plyx::WorldState& s = plyx::State();
+  for (int thing = 200; thing <= s.MaxNoun; ++thing) {
+    plyx::ResolveLocation(static_cast<plyx::int16>(thing));
+    plyx::IsPresent(static_cast<plyx::int16>(thing));
+    plyx::TopLocation(static_cast<plyx::int16>(thing));
+    plyx::AdjectiveOf(static_cast<plyx::int16>(thing));
+  }
+  for (int creature = 300; creature <= s.MaxCreature; ++creature)
+    plyx::ResolveLocation(static_cast<plyx::int16>(creature));
+  plyx::CarriedWeight();
+  plyx::CarriedSize();
+}
+
+}  // namespace
+
+std::vector<std::string> PlyxFuzzSeeds() {
+  std::vector<std::string> seeds;
+  for (const std::string& source : plyx::fuzz::ProjectGameSources()) {
+    std::string joined = plyx::fuzz::JoinedGameFiles(source, kExtensions);
+    if (!joined.empty()) seeds.push_back(std::move(joined));
+  }
+  return seeds;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  plyx::fuzz::EnterScratchDirectory("loader");
+  const std::vector<std::string> files = plyx::fuzz::SplitInput(data, size, kExtensions.size());
+  for (std::size_t i = 0; i < kExtensions.size(); ++i) {
+    const std::string name = "FUZZ" + kExtensions[i];
+    // An empty piece stands for a missing file.
+    if (files[i].empty())
+      std::remove(name.c_str());
+    else
+      plyx::fuzz::WriteBytes(name, files[i]);
+  }
+  std::string error;
+  if (plyx::LoadGame("FUZZ", error) && plyx::StartRoomIsARoom("FUZZ", error)) AskTheWorld();
+  return 0;
+}

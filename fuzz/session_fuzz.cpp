@@ -1,0 +1,60 @@
+// Whole sessions of a small game with meta-commands and creatures: the
+// fuzzer's bytes are the keys typed (function keys, "?", Backspace and all),
+// up to a bound, played from the title to the end of input.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "gamewriter/gamewriter.h"
+#include "platform/console.h"
+#include "platform/options.h"
+#include "platform/scripted_console.h"
+#include "session/program.h"
+#include "support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Enough keys for dozens of commands; more only makes each run slower.
+constexpr std::size_t kMaxKeys = 4096;
+
+void WriteGameOnce() {
+  static const bool written = [] {
+    std::string error;
+    return plyx::gamewriter::WriteGameFromFile(std::string(PLYX_SOURCE_DIR) + "/fuzz/session.game",
+                                               ".", error);
+  }();
+  if (!written) std::abort();
+}
+
+// What one session leaves behind must not change the next one.
+void RemoveLeftovers() {
+  for (const fs::directory_entry& entry : fs::directory_iterator("."))
+    if (entry.path().filename().string().rfind("FUZZ.", 0) != 0) fs::remove_all(entry.path());
+  for (const char* name : {"FUZZ.PRN"}) fs::remove(name);
+}
+
+}  // namespace
+
+std::vector<std::string> PlyxFuzzSeeds() {
+  return {
+      "n\n\nring bell\nlook\ndial\n7\nsay\nmountain\njump\nyell\ny\nget lamp\nnorth\nup\n",
+      "y\n \n \n \ninventory\nget all\nopen box\nunlock box with coin\neat bread\nwear coat\n",
+      "n\n\nnorth\nget potion\ndrink potion\ny\nlook\nattack troll\nfire gun at troll\n",
+      "n\n\ncat, ring bell\ntell cat hello\nask cat about lamp\nscript\nsave\nfuzz1\nrestore\nfuzz1\n",
+      std::string("n\n\n?") + '\0' + ";" + '\0' + "H" + '\0' + "P" + "look\b\b\b\bquit\ny\n",
+  };
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  plyx::fuzz::EnterScratchDirectory("session");
+  WriteGameOnce();
+  RemoveLeftovers();
+  const std::string keys(reinterpret_cast<const char*>(data), size < kMaxKeys ? size : kMaxKeys);
+  plyx::ScriptedConsole console(keys);
+  plyx::SetConsole(&console);
+  plyx::RunProgram(plyx::ParseOptions({"--no-delay", "--seed", "7", "FUZZ"}));
+  plyx::SetConsole(nullptr);
+  return 0;
+}

@@ -1,0 +1,73 @@
+// The action tests' world: the fixture game loaded, a scripted console
+// taking everything written, and the tokens performed straight through
+// PerformAction, as the token loop hands them on.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/game_output.h"
+#include "database/world.h"
+#include "engine/actions.h"
+#include "parser/sentence.h"
+#include "platform/scripted_console.h"
+#include "support/fixture_game.h"
+#include "support/memory_world.h"
+#include "support/world_invariant.h"
+
+namespace plyx::test_support {
+
+// The fixture's numbers (tests/engine/actions.game).
+enum : int16 {
+  kHall = 2, kCellar = 5, kAttic = 6, kGarden = 7, kStudy = 10, kTower = 20,
+  kLamp = 200, kBox, kCoin, kHat, kGem, kRock,
+  kDog = 300, kCat,
+};
+
+using Placements = std::vector<std::pair<int16, int16>>;  // thing, where
+
+class ActionWorld : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(game_.Load("engine/actions.game", "ACTIONS", error)) << error;
+    SetConsole(&console_);
+    OpenGameOutput();
+  }
+  void TearDown() override {
+    static ScriptedConsole idle;
+    SetConsole(&idle);
+  }
+
+  // Puts each thing at its place and sets every count to match.
+  static void Place(const Placements& placed) {
+    for (const auto& [thing, where] : placed) {
+      if (NounRecord* noun = NounAt(thing)) noun->Location = where;
+      if (CreatureRecord* creature = CreatureAt(thing)) creature->Location = where;
+    }
+    RecountAll();
+  }
+
+  static int16 WhereIs(int16 thing) {
+    if (const NounRecord* noun = NounAt(thing)) return noun->Location;
+    if (const CreatureRecord* creature = CreatureAt(thing)) return creature->Location;
+    return -1;
+  }
+
+  // Performs one action as the token loop would, with the trace as given,
+  // and gives what it wrote.
+  std::string Perform(int token, int16 p1 = 0, int16 p2 = 0, bool trace = false,
+                      ActionFlow* flow = nullptr) {
+    const std::size_t before = console_.Text().size();
+    const ActionFlow result = PerformAction(TokenCall{token, p1, p2, 1, trace});
+    if (flow != nullptr) *flow = result;
+    return console_.Text().substr(before);
+  }
+
+  FixtureGame game_;
+  ScriptedConsole console_;
+};
+
+}  // namespace plyx::test_support
