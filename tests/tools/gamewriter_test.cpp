@@ -55,7 +55,8 @@ TEST(GameWriter, RefusesBadSourcesNamingTheLine) {
       {"game t\nverb GRAB TAKE", "line 2: \"GRAB\" is not a verb name"},
       {"game t\nquestion 26 Why?", "line 2: questions are numbered 1 to 25"},
       {"game t\nomit DA9", "line 2: \"DA9\" is not a game file (DA1 .. DA5, D$$, TTL, INS)"},
-      {"game t\nda1 replace 9999 x", "da1 replace: T.DA1 has no line 9999"},
+      {"game t\nda1 replace 9999 x", "line 2: da1 replace: T.DA1 has no line 9999"},
+      {"game t\nda1 insert 9999 x", "line 2: da1 insert: T.DA1 has no line 9999"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);

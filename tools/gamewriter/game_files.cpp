@@ -193,13 +193,13 @@ bool ApplyEdits(const Game& game, std::vector<std::string>& lines, std::string& 
     std::size_t at = static_cast<std::size_t>(e.Line - 1);
     if (e.What == DA1Edit::Replace) {
       if (at >= lines.size()) {
-        error = "da1 replace: " + game.Name + ".DA1 has no line " + std::to_string(e.Line);
+        error = "line " + std::to_string(e.SourceLine) + ": da1 replace: " + game.Name + ".DA1 has no line " + std::to_string(e.Line);
         return false;
       }
       lines[at] = e.Text;
     } else {
       if (at > lines.size()) {
-        error = "da1 insert: " + game.Name + ".DA1 has no line " + std::to_string(e.Line);
+        error = "line " + std::to_string(e.SourceLine) + ": da1 insert: " + game.Name + ".DA1 has no line " + std::to_string(e.Line);
         return false;
       }
       lines.insert(lines.begin() + static_cast<long>(at), e.Text);

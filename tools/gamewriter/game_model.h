@@ -49,6 +49,7 @@ struct DA1Edit {
   enum Kind { Replace, Insert } What;
   int Line;
   std::string Text;
+  int SourceLine = 0;  // the statement, for the error
 };
 
 struct Game {

@@ -410,7 +410,7 @@ class Parser {
       if (what != "REPLACE" && what != "INSERT") return Fail("da1 takes replace, insert or keep");
       if (!Need(2) || !ParseLong(words_[2], n) || n < 1) return Fail("da1 " + Lower(what) + " takes a line number and a text");
       game_.DA1Edits.push_back({what == "REPLACE" ? DA1Edit::Replace : DA1Edit::Insert,
-                                static_cast<int>(n), RestAfter(3)});
+                                static_cast<int>(n), RestAfter(3), line_});
       return true;
     }
     return Fail("unknown keyword \"" + words_[0] + "\"");
