@@ -16,7 +16,6 @@
 
 namespace plyx {
 
-std::string BaseName;
 bool DataFilesFound = false;
 bool VideoServiceOutput = false;
 

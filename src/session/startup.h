@@ -5,11 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "database/game_name.h"
+
 namespace plyx {
 
-// The game's name without its directory: trimmed, upper case, at most 22
-// characters. The game's file names are built from it.
-extern std::string BaseName;
 // NAME.DA1, NAME.DA2 and NAME.D$$ are all there.
 extern bool DataFilesFound;
 // The "/B" option: accepted and ignored, since both consoles write alike.

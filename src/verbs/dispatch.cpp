@@ -8,6 +8,8 @@
 #include "database/world.h"
 #include "engine/run_commands.h"
 #include "parser/find_object.h"
+#include "saves/restore_game.h"
+#include "saves/save_game.h"
 #include "verbs/confirm_quit.h"
 #include "verbs/handlers.h"
 #include "verbs/movement.h"
@@ -54,7 +56,7 @@ bool DispatchWithoutNoun(std::string_view verb, std::string_view noun,
   } else if (verb == "SAVE") {
     SaveGame();
   } else if (verb == "RESTORE") {
-    RestoreGame();
+    RestoreGame(DescribeRoom);
   } else if (verb == "MAGIC_WORD") {
     DoMagicWord();
   } else {

@@ -1,7 +1,7 @@
 // The built-in verb handlers that the dispatcher reaches and that other
 // parts of the game provide: taking and wearing, containers and locks,
-// consumables and lights, manipulation, creatures and combat, saving and
-// restoring. Each word is the parsed word in upper case.
+// consumables and lights, manipulation, creatures and combat. Each word is
+// the parsed word in upper case.
 #pragma once
 #include <string_view>
 
@@ -44,9 +44,5 @@ void DoShoot(std::string_view noun, std::string_view preposition, std::string_vi
 void DoThrow(std::string_view noun, std::string_view preposition, std::string_view object);
 void DoTell(std::string_view noun, std::string_view object);
 void DoAsk(std::string_view noun, std::string_view object);
-
-// Saved games.
-void SaveGame();
-void RestoreGame();
 
 }  // namespace plyx

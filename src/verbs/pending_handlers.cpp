@@ -23,7 +23,4 @@ void DoThrow(std::string_view, std::string_view, std::string_view) {}
 void DoTell(std::string_view, std::string_view) {}
 void DoAsk(std::string_view, std::string_view) {}
 
-void SaveGame() {}
-void RestoreGame() {}
-
 }  // namespace plyx

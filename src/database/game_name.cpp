@@ -1,0 +1,7 @@
+#include "database/game_name.h"
+
+namespace plyx {
+
+std::string BaseName;
+
+}  // namespace plyx

@@ -1,0 +1,34 @@
+#include "platform/scripted_disk.h"
+
+#include <algorithm>
+
+namespace plyx {
+
+std::optional<std::uint64_t> ScriptedDisk::FreeBytes() {
+  ++freeQueries_;
+  if (freeAnswers_.empty()) return Disk::FreeBytes();
+  const std::uint64_t answer = freeAnswers_.front();
+  if (freeAnswers_.size() > 1) freeAnswers_.pop_front();
+  return answer;
+}
+
+int ScriptedDisk::CreateNew(const std::string& name, int& fd) {
+  if (createError_ != 0) return createError_;
+  return Disk::CreateNew(name, fd);
+}
+
+int ScriptedDisk::WriteSome(int fd, const char* data, std::size_t size, std::size_t& written) {
+  if (failAfter_) {
+    if (written >= *failAfter_) return writeError_;
+    size = std::min(size, *failAfter_ - written);
+  }
+  return Disk::WriteSome(fd, data, size, written);
+}
+
+int ScriptedDisk::SyncFile(int fd) { return syncError_ != 0 ? syncError_ : Disk::SyncFile(fd); }
+
+int ScriptedDisk::Rename(const std::string& from, const std::string& to) {
+  return renameError_ != 0 ? renameError_ : Disk::Rename(from, to);
+}
+
+}  // namespace plyx

@@ -1,0 +1,23 @@
+// The saved game's file name from the player's answer.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace plyx {
+
+// The answer cut before its first full stop, then to 8 characters; empty
+// means the player gave no name.
+std::string SavedFileBase(std::string_view answer);
+
+// The answer holds a character that could take the file out of the game's
+// directory (/, \ or :).
+bool NameLeavesDirectory(std::string_view answer);
+
+// The one line that refuses such a name.
+inline constexpr std::string_view kNameRefusal = "Sorry, a saved game's name can't hold /, \\ or :.";
+
+// Stands for a name read from a file or the disk in a message: control
+// characters are shown as "?" so that they never reach the terminal.
+std::string Printable(std::string_view text);
+
+}  // namespace plyx
