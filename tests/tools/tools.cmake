@@ -10,3 +10,5 @@ add_test(NAME tools/package
 set_tests_properties(tools/package PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE)
 add_test(NAME tools/docs_agree
   COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tools/docs_agree.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+add_test(NAME tools/demo_showcase
+  COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tools/demo_showcase.sh $<TARGET_FILE:plyx-gamewriter> $<TARGET_FILE:plyx-inspect> ${PROJECT_BINARY_DIR}/games/hollow)
