@@ -12,7 +12,10 @@ if [ ! -x /usr/bin/time ]; then
 fi
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-cp "$build"/games/hollow/HOLLOW.* "$dir"/
+# The game's own files only, not a printer file or saved games left beside it.
+for extension in DA1 DA2 DA3 DA4 DA5 'D$$' TTL INS; do
+  cp "$build/games/hollow/HOLLOW.$extension" "$dir"/
+done
 # The first lines pass the introduction and refuse the instructions; the
 # rest go between the glade and the ring of stones and handle the lamp,
 # never ending the game.

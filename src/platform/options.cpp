@@ -29,22 +29,27 @@ Options ParseOptions(const std::vector<std::string>& words) {
       options.help = true;
     } else if (word == "--version") {
       options.version = true;
-    } else if (word == "--seed" || word == "--printer" || word == "--record") {
-      if (i + 1 >= words.size()) {
-        options.badOption = true;
-        continue;
-      }
-      const std::string& value = words[++i];
-      if (word == "--printer" || word == "--record") {
-        if (value.empty()) options.badOption = true;
-        (word == "--printer" ? options.printerFile : options.recordFile) = value;
-      } else if (auto seed = ParseSeed(value)) {
+    } else if (word == "--seed") {
+      std::optional<std::uint32_t> seed;
+      if (i + 1 < words.size()) seed = ParseSeed(words[++i]);
+      if (seed)
         options.seed = seed;
-      } else {
-        options.badOption = true;
-      }
+      else
+        options.mistakes.push_back("plyx: --seed needs a whole number");
+    } else if (word == "--printer") {
+      std::string file = i + 1 < words.size() ? words[++i] : std::string();
+      if (file.empty())
+        options.mistakes.push_back("plyx: --printer needs a file name");
+      else
+        options.printerFile = file;
+    } else if (word == "--record") {
+      std::string file = i + 1 < words.size() ? words[++i] : std::string();
+      if (file.empty())
+        options.mistakes.push_back("plyx: --record needs a file name");
+      else
+        options.recordFile = file;
     } else {
-      options.badOption = true;
+      options.mistakes.push_back("plyx: unknown option " + word);
     }
   }
   return options;

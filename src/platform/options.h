@@ -16,9 +16,10 @@ struct Options {
   std::string recordFile;   // empty: the keys typed are not recorded
   bool help = false;
   bool version = false;
-  // An unknown "--" word, or --seed / --printer / --record without a usable value:
-  // the usage text is shown.
-  bool badOption = false;
+  // One line for each unknown "--" word and each --seed / --printer /
+  // --record without a usable value, in the order given; any of them shows the
+  // usage text after these lines.
+  std::vector<std::string> mistakes;
   std::vector<std::string> gameArguments;
 };
 

@@ -15,17 +15,21 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <string_view>
 
 #include "platform/clock.h"
 #include "platform/cp437.h"
+#include "platform/escape_sequence.h"
 #include "platform/printer_file.h"
+#include "platform/screen_cells.h"
 
 namespace plyx {
 namespace {
 
-constexpr int kColumns = 80;
-constexpr int kRows = 25;
+constexpr int kColumns = ScreenCells::kColumns;
+constexpr int kRows = ScreenCells::kRows;
 constexpr std::uint8_t kBackspace = 8;
+constexpr std::uint8_t kEscape = 27;
 constexpr std::uint8_t kReturn = 13;
 constexpr std::uint8_t kBell = 7;
 
@@ -116,6 +120,34 @@ constexpr std::array<char32_t, 32> kControlGlyphs = {
     0x2642, 0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7,
     0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC};
 
+// The message of a window too small for the screen.
+constexpr std::string_view kTooSmall = "Please make this window at least 80 columns by 25 rows.";
+// The characters of one escape sequence come together; a longer gap ends
+// the sequence.
+constexpr int kSequenceGapMilliseconds = 50;
+
+bool HasCapability(const char* text) { return text != nullptr && text != reinterpret_cast<char*>(-1); }
+
+char* Capability(const char* name) {
+  char* text = tigetstr(const_cast<char*>(name));
+  return HasCapability(text) ? text : nullptr;
+}
+
+// The keypad keys that the terminal sends as ESC O and a character are
+// read by EscapeSequence, which gives the characters on the keys; the
+// library would give some of them names of its own (the keypad's corners)
+// and others none.
+void LeaveKeypadSequencesToUs() {
+  static const char* const kNames[] = {"ka1",   "ka3",   "kb2",   "kc1",   "kc3",   "kpADD",
+                                       "kpSUB", "kpMUL", "kpDIV", "kpDOT", "kpCMA", "kpZRO"};
+  for (const char* name : kNames) {
+    const char* text = Capability(name);
+    if (text == nullptr || std::strncmp(text, "\033O", 2) != 0) continue;
+    int code = key_defined(text);
+    if (code > 0) keyok(code, FALSE);
+  }
+}
+
 class TerminalConsole : public Console {
  public:
   TerminalConsole(WINDOW* window, bool utf8) : window_(window), utf8_(utf8) {
@@ -123,12 +155,14 @@ class TerminalConsole : public Console {
       mode_ = ColourMode::None;
     else
       mode_ = COLORS >= 16 ? ColourMode::Sixteen : ColourMode::EightWithBold;
+    getmaxyx(stdscr, seenRows_, seenColumns_);
     ClearWindow();
     Refresh();
   }
 
   ~TerminalConsole() override {
     std::string lastWords = GameWindowText();
+    PlainCursorStyle();
     delwin(window_);
     EndCurses();
     // Leaving the terminal's alternate screen wipes what the game showed
@@ -139,92 +173,62 @@ class TerminalConsole : public Console {
   }
 
   void WriteChar(std::uint8_t c) override {
-    switch (c) {
-      case '\r':
-        column_ = 0;
-        return;
-      case '\n':
-        LineFeed();
-        return;
-      case kBackspace:
-        if (column_ > 0) --column_;
-        return;
-      case kBell:
-        beep();
-        return;
-      default:
-        break;
+    if (c == kBell) {
+      beep();
+      return;
     }
-    PutCell(row_, column_, c);
-    if (++column_ == kColumns) {
-      column_ = 0;
-      LineFeed();
-    }
+    cells_.Write(c);
   }
 
-  void SelectWindow(Window window) override {
-    top_ = window == Window::Game ? 1 : 0;
-    row_ = top_;
-    column_ = 0;
-  }
+  void SelectWindow(Window window) override { cells_.SelectWindow(window == Window::Game ? 1 : 0); }
+  void GotoXY(int column, int row) override { cells_.GotoXY(column, row); }
+  int WhereX() override { return cells_.WhereX(); }
+  int WhereY() override { return cells_.WhereY(); }
+  void ClearWindow() override { cells_.ClearWindow(); }
 
-  // A position outside the window is brought to its nearest edge, so the
-  // cursor never leaves the window.
-  void GotoXY(int column, int row) override {
-    column_ = Clamp(column - 1, 0, kColumns - 1);
-    row_ = top_ + Clamp(row - 1, 0, kRows - 1 - top_);
+  void SetForeground(int colour) override {
+    foreground_ = colour & 15;
+    cells_.SetColours(foreground_, background_);
   }
-  int WhereX() override { return column_ + 1; }
-  int WhereY() override { return row_ - top_ + 1; }
-
-  void ClearWindow() override {
-    for (int row = top_; row < kRows; ++row) BlankRow(row);
-    row_ = top_;
-    column_ = 0;
+  void SetBackground(int colour) override {
+    background_ = colour & 7;
+    cells_.SetColours(foreground_, background_);
   }
-
-  void SetForeground(int colour) override { foreground_ = colour & 15; }
-  void SetBackground(int colour) override { background_ = colour & 7; }
   bool IsMonochrome() override { return mode_ == ColourMode::None; }
 
+  // While the window is too small the cursor stays hidden; the shape
+  // asked for is shown once the screen is back.
   void SetCursorShape(CursorShape shape) override {
-    switch (shape) {
-      case CursorShape::Hidden:
-        curs_set(0);
-        break;
-      case CursorShape::Block:
-        if (curs_set(2) == ERR) curs_set(1);
-        break;
-      case CursorShape::Normal:
-        curs_set(1);
-        break;
-    }
+    shape_ = shape;
+    if (!tooSmall_) ShowCursorShape();
   }
 
+  // False while the window is too small: the game waits.
   bool KeyPressed() override {
-    if (!keys_.empty()) return true;
     Refresh();
-    nodelay(window_, TRUE);
-    wint_t key = 0;
-    int kind = wget_wch(window_, &key);
-    nodelay(window_, FALSE);
-    if (kind != ERR) Translate(kind, key);
-    return !keys_.empty();
+    if (keys_.empty() || tooSmall_) {
+      wint_t key = 0;
+      int kind = ReadInput(key, 0);
+      if (kind != ERR) Take(kind, key);
+    }
+    return !keys_.empty() && !tooSmall_;
   }
 
+  // Waits while the window is too small; what is typed meanwhile is kept
+  // for the reads that follow.
   std::uint8_t ReadKey() override {
     Refresh();
-    while (keys_.empty()) {
+    while (keys_.empty() || tooSmall_) {
       wint_t key = 0;
       // A failed read that leaves errno alone must not pass for an
       // interrupted one, or the end of input would be waited on for ever.
       errno = 0;
-      int kind = wget_wch(window_, &key);
+      int kind = ReadInput(key, -1);
       if (kind == ERR) {
         if (errno == EINTR) continue;
         throw EndOfInput{};
       }
-      Translate(kind, key);
+      Take(kind, key);
     }
     std::uint8_t key = keys_.front();
     keys_.pop_front();
@@ -272,8 +276,6 @@ class TerminalConsole : public Console {
   std::uint8_t PrinterStatus(int port) override { return PrinterPortStatus(port); }
 
  private:
-  static int Clamp(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
-
   static short CursesColour(int colour) {
     short base = kCursesColour[colour & 7];
     return colour >= 8 ? static_cast<short>(base + 8) : base;
@@ -291,33 +293,34 @@ class TerminalConsole : public Console {
     return nextPair_++;
   }
 
-  void Attributes(attr_t& attributes, short& pair) {
+  void Attributes(int foreground, int background, attr_t& attributes, short& pair) {
     attributes = A_NORMAL;
     pair = 0;
     switch (mode_) {
       case ColourMode::Sixteen:
-        pair = PairFor(CursesColour(foreground_), CursesColour(background_));
+        pair = PairFor(CursesColour(foreground), CursesColour(background));
         break;
       case ColourMode::EightWithBold:
-        pair = PairFor(CursesColour(foreground_ & 7), CursesColour(background_));
-        if (foreground_ >= 8) attributes |= A_BOLD;
+        pair = PairFor(CursesColour(foreground & 7), CursesColour(background));
+        if (foreground >= 8) attributes |= A_BOLD;
         break;
       case ColourMode::None:
         // Light text on dark is normal, dark on light is reverse, bright
         // text is bold.
-        if (background_ != 0) attributes |= A_REVERSE;
-        if (foreground_ >= 8) attributes |= A_BOLD;
+        if (background != 0) attributes |= A_REVERSE;
+        if (foreground >= 8) attributes |= A_BOLD;
         break;
     }
   }
 
-  void PutCell(int row, int column, std::uint8_t c) {
-    shown_[row][column] = c;
+  void DrawCell(int row, int column) {
+    const ScreenCell& at = cells_.At(row, column);
+    std::uint8_t c = at.character;
     attr_t attributes;
     short pair;
-    Attributes(attributes, pair);
+    Attributes(at.foreground, at.background, attributes, pair);
     cchar_t cell;
-    char32_t shown = c < 32 ? kControlGlyphs[c] : c == 127 ? char32_t{0x2302} : Cp437ToUnicode(c);
+    char32_t shown = Shown(c);
     if (!utf8_ && shown >= 128) {
       // A terminal without UTF-8: the line-drawing set where it has the
       // character, else a question mark.
@@ -336,6 +339,10 @@ class TerminalConsole : public Console {
     wchar_t text[2] = {static_cast<wchar_t>(shown), 0};
     setcchar(&cell, text, attributes, pair, nullptr);
     mvwadd_wchnstr(window_, row, column, &cell, 1);
+  }
+
+  static char32_t Shown(std::uint8_t c) {
+    return c < 32 ? kControlGlyphs[c] : c == 127 ? char32_t{0x2302} : Cp437ToUnicode(c);
   }
 
   static const cchar_t* LineDrawing(std::uint8_t c) {
@@ -359,48 +366,161 @@ class TerminalConsole : public Console {
   // without trailing blanks, as UTF-8 lines.
   std::string GameWindowText() const {
     int first = 1, last = kRows - 1;
-    auto blank = [this](int row) {
-      for (std::uint8_t c : shown_[row])
-        if (c != ' ' && c != 0) return false;
-      return true;
-    };
-    while (first <= last && blank(first)) ++first;
-    while (last >= first && blank(last)) --last;
+    while (first <= last && cells_.RowText(first).empty()) ++first;
+    while (last >= first && cells_.RowText(last).empty()) --last;
     std::string text;
     for (int row = first; row <= last; ++row) {
-      int end = kColumns;
-      while (end > 0 && (shown_[row][end - 1] == ' ' || shown_[row][end - 1] == 0)) --end;
-      for (int column = 0; column < end; ++column) {
-        std::uint8_t c = shown_[row][column];
-        AppendUtf8(text, c < 32 ? kControlGlyphs[c] : c == 127 ? char32_t{0x2302} : Cp437ToUnicode(c));
-      }
+      for (char c : cells_.RowText(row)) AppendUtf8(text, Shown(static_cast<std::uint8_t>(c)));
       text += '\n';
     }
     return text;
   }
 
-  void BlankRow(int row) {
-    for (int column = 0; column < kColumns; ++column) PutCell(row, column, ' ');
+  // The changed rows onto the terminal. The library finds out by itself
+  // when rows have only moved up, and scrolls them.
+  void Refresh() {
+    if (!tooSmall_) {
+      for (int row = 0; row < kRows; ++row)
+        if (cells_.TakeChanged(row))
+          for (int column = 0; column < kColumns; ++column) DrawCell(row, column);
+      wmove(window_, cells_.CursorRow(), cells_.CursorColumn());
+      wrefresh(window_);
+    }
+    // Drawing is where the library learns that the window has a new size.
+    int height = 0, width = 0;
+    getmaxyx(stdscr, height, width);
+    if (height != seenRows_ || width != seenColumns_) Fit();
   }
 
-  // The next row, or the window's rows one up when the cursor is on its
-  // last row; the new row takes the current background.
-  void LineFeed() {
-    if (row_ < kRows - 1) {
-      ++row_;
+  // After a change of the window's size: the message while it is too
+  // small, else the whole screen again, in the top left corner.
+  void Fit() {
+    getmaxyx(stdscr, seenRows_, seenColumns_);
+    if (seenRows_ < kRows || seenColumns_ < kColumns) {
+      tooSmall_ = true;
+      ShowTooSmall();
       return;
     }
-    wsetscrreg(window_, top_, kRows - 1);
-    scrollok(window_, TRUE);
-    wscrl(window_, 1);
-    scrollok(window_, FALSE);
-    for (int row = top_; row < kRows - 1; ++row) shown_[row] = shown_[row + 1];
-    BlankRow(kRows - 1);
+    tooSmall_ = false;
+    wresize(window_, kRows, kColumns);
+    mvwin(window_, 0, 0);
+    werase(stdscr);
+    wnoutrefresh(stdscr);
+    cells_.MarkAllChanged();
+    clearok(curscr, TRUE);
+    ShowCursorShape();
+    Refresh();
   }
 
-  void Refresh() {
-    wmove(window_, row_, column_);
-    wrefresh(window_);
+  // The message, its words wrapped at the window's width.
+  void ShowTooSmall() {
+    curs_set(0);
+    werase(stdscr);
+    int row = 0;
+    std::string line;
+    std::string_view rest = kTooSmall;
+    auto flush = [&] {
+      mvwaddnstr(stdscr, row++, 0, line.c_str(), static_cast<int>(line.size()));
+      line.clear();
+    };
+    while (!rest.empty()) {
+      std::size_t blank = rest.find(' ');
+      std::string_view word = rest.substr(0, blank);
+      rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+      if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > seenColumns_) flush();
+      if (!line.empty()) line += ' ';
+      line += word;
+    }
+    flush();
+    wnoutrefresh(stdscr);
+    doupdate();
+  }
+
+  void ShowCursorShape() {
+    switch (shape_) {
+      case CursorShape::Hidden:
+        curs_set(0);
+        break;
+      case CursorShape::Block:
+        // Visible first: some terminals' "very visible" form does not
+        // show a hidden cursor.
+        curs_set(1);
+        if (!BlockCursorStyle() && curs_set(2) == ERR) curs_set(1);
+        break;
+      case CursorShape::Normal:
+        curs_set(1);
+        PlainCursorStyle();
+        break;
+    }
+  }
+
+  // The block where the terminal can set the cursor's style.
+  bool BlockCursorStyle() {
+    const char* style = Capability("Ss");
+    if (style == nullptr) return false;
+    Send(tiparm(style, 2));  // a steady block
+    styleSet_ = true;
+    return true;
+  }
+
+  // The terminal's own cursor style again.
+  void PlainCursorStyle() {
+    if (!styleSet_) return;
+    styleSet_ = false;
+    if (const char* reset = Capability("Se"))
+      Send(reset);
+    else if (const char* style = Capability("Ss"))
+      Send(tiparm(style, 0));
+  }
+
+  // A capability sent at once, in its place among what the library has
+  // sent (it has sent the cursor's visibility already).
+  static void Send(const char* text) {
+    if (text == nullptr) return;
+    putp(text);
+    std::fflush(stdout);
+  }
+
+  // One input from the library within `milliseconds` (-1: waits): ERR
+  // when none came. While the window is too small the screen's own window
+  // is read, so that reading draws nothing over the message.
+  int ReadInput(wint_t& key, int milliseconds) {
+    WINDOW* from = tooSmall_ ? stdscr : window_;
+    wtimeout(from, milliseconds);
+    int kind = wget_wch(from, &key);
+    wtimeout(from, -1);
+    return kind;
+  }
+
+  void Take(int kind, wint_t key) {
+    if (kind == KEY_CODE_YES && key == KEY_RESIZE) {
+      Fit();
+    } else if (kind == OK && key == kEscape) {
+      TakeEscapeSequence();
+    } else {
+      Translate(kind, key);
+    }
+  }
+
+  // The library gives the escape character alone when nothing followed
+  // it in time, and at once, with what followed left to read, when the
+  // sequence was none it knows.
+  void TakeEscapeSequence() {
+    EscapeSequence sequence;
+    int wait = 0;
+    for (;;) {
+      wint_t next = 0;
+      int kind = ReadInput(next, wait);
+      if (kind == ERR) break;
+      if (kind == KEY_CODE_YES) {
+        // The Alt form of a key the library knows: no key of the game's.
+        if (next == KEY_RESIZE) Fit();
+        return;
+      }
+      if (!sequence.Add(static_cast<char32_t>(next))) break;
+      wait = kSequenceGapMilliseconds;
+    }
+    for (char key : sequence.Keys()) Push(static_cast<std::uint8_t>(key));
   }
 
   void Push(std::uint8_t key) { keys_.push_back(key); }
@@ -447,16 +567,19 @@ class TerminalConsole : public Console {
   }
 
   WINDOW* window_;
-  // What each cell shows, as code page 437 bytes, kept to give the last
-  // screen back when the game ends.
-  std::array<std::array<std::uint8_t, kColumns>, kRows> shown_{};
+  // What the screen shows; the terminal is drawn from it.
+  ScreenCells cells_;
   bool utf8_;
   ColourMode mode_ = ColourMode::None;
-  int top_ = 0;  // first row of the current window, from 0
-  int row_ = 0;  // cursor on the whole screen, from 0
-  int column_ = 0;
   int foreground_ = 7;
   int background_ = 0;
+  CursorShape shape_ = CursorShape::Normal;
+  bool styleSet_ = false;  // the cursor's style was set to the block
+  // The window's size when it was last fitted, and whether it is smaller
+  // than the screen.
+  int seenRows_ = 0;
+  int seenColumns_ = 0;
+  bool tooSmall_ = false;
   std::deque<std::uint8_t> keys_;
   std::map<int, short> pairs_;
   short nextPair_ = 1;
@@ -488,6 +611,7 @@ std::unique_ptr<Console> OpenTerminalConsole(std::string& whyNot) {
   g_resetLength = 0;
   AddResetCapability("sgr0");
   AddResetCapability("cnorm");
+  AddResetCapability("Se");
   AddResetCapability("rmkx");
   AddResetCapability("rmcup");
   g_cursesActive = 1;
@@ -522,6 +646,10 @@ std::unique_ptr<Console> OpenTerminalConsole(std::string& whyNot) {
   }
   keypad(window, TRUE);
   intrflush(window, FALSE);
+  // Read while the window is too small for the screen.
+  keypad(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  LeaveKeypadSequencesToUs();
   return std::make_unique<TerminalConsole>(window, utf8);
 }
 

@@ -22,7 +22,8 @@ void RunProgram(const Options& options) {
   try {
     if (options.version) {
       GameWriteLine(VersionLine());
-    } else if (options.help || options.badOption) {
+    } else if (options.help || !options.mistakes.empty()) {
+      for (const auto& mistake : options.mistakes) GameWriteLine(mistake);
       WriteUsageText();
       if (options.help)
         for (const auto& line : OptionHelpLines()) GameWriteLine(line);

@@ -145,10 +145,10 @@ GamePath SplitGamePath(std::string_view name) {
 
 void CheckGameFiles(std::string_view name) {
   GamePath path = SplitGamePath(name);
+  std::string target = path.directory;
+  for (char& c : target)
+    if (c == '\\') c = '/';
   if (!path.directory.empty()) {
-    std::string target = path.directory;
-    for (char& c : target)
-      if (c == '\\') c = '/';
     // A drive prefix names nothing that can be made current here.
     bool entered = target.find(':') == std::string::npos && ChangeDirectory(target);
     if (!entered) {
@@ -174,6 +174,10 @@ void CheckGameFiles(std::string_view name) {
   GameWriteLine("You need to compile your adventure, before playing it.");
   GameWriteLine("(i.e., First \"GRINDLE VORTHANE\")");
   GameWriteLine("PLYX program terminated.");
+  // The lines above name no file; the path, as the player gave it, shows
+  // where the game was looked for.
+  if (!target.empty() && target.back() != '/') target += '/';
+  GameWriteLine("plyx: no game file " + target + GameFileName(".D$$"));
   EndProgram();
 }
 

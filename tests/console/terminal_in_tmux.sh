@@ -21,7 +21,11 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
-cp "$game_dir"/HOLLOW.* "$work"/
+# The game's own files only: a printer file or saved games that a player
+# left beside the demo stay out of the test.
+for extension in DA1 DA2 DA3 DA4 DA5 'D$$' TTL INS; do
+  cp "$game_dir/HOLLOW.$extension" "$work"/
+done
 
 # start WIDTH HEIGHT COMMAND: a fresh terminal of that size running COMMAND
 # in the game's directory; the pane stays open afterwards.
@@ -34,6 +38,10 @@ start() {
     "cd '$work' && export LANG=C.UTF-8 LC_ALL=C.UTF-8 && $3; echo '[ended]'; sleep 600"
 }
 keys() { tmux -S "$socket" send-keys -t 0 "$@"; }
+# typed TEXT: TEXT as typed characters, escape sequences included.
+typed() { tmux -S "$socket" send-keys -t 0 -l "$1"; }
+pane() { tmux -S "$socket" display -p -t 0 "$1"; }
+resize() { tmux -S "$socket" resize-window -t 0 -x "$1" -y "$2"; }
 screen() { tmux -S "$socket" capture-pane -t 0 -p; }
 coloured() { tmux -S "$socket" capture-pane -t 0 -p -e; }
 
@@ -46,6 +54,20 @@ wait_for() {
     i=$((i + 1))
   done
   echo "FAIL: never saw: $1"
+  screen | sed 's/^/  | /'
+  failures=$((failures + 1))
+  return 1
+}
+
+# wait_until NAME CONDITION: until CONDITION holds (at most about 10 seconds).
+wait_until() {
+  i=0
+  while [ $i -lt 100 ]; do
+    if eval "$2"; then return 0; fi
+    sleep 0.1
+    i=$((i + 1))
+  done
+  echo "FAIL: never came: $1"
   screen | sed 's/^/  | /'
   failures=$((failures + 1))
   return 1
@@ -84,6 +106,7 @@ cat >"$work/title" <<'EOF'
 
 EOF
 expect_rows "title screen" 1 "$work/title"
+check "cursor hidden on the title screen" "[ \"\$(pane '#{cursor_flag}')\" = 0 ]"
 # The title text in bright yellow on blue: the colour codes in force just
 # before it.
 before=$(coloured | sed -n '1,/THE HOLLOW/p' | tr -d '\n' | sed 's/THE HOLLOW.*//')
@@ -136,6 +159,98 @@ wait_for "Would you like to read the instructions ?"
 keys C-c
 keys Enter
 wait_for "Guide the wanderer with short commands of a verb and a noun,"
+
+# --- Typing: the cursor, keypad keys, a long line ----------------------------
+start 80 25 "'$plyx' --no-delay HOLLOW"
+wait_for "-- Hit <RETURN> to continue --"
+keys Enter
+wait_for "Would you like to read the instructions ?"
+keys n Enter
+wait_for "Now what?"
+# The cursor shows while a line is typed and is hidden again after it: in
+# the pause of the key help it is off.
+check "cursor shown at the prompt" "[ \"\$(pane '#{cursor_flag}')\" = 1 ]"
+keys '?'
+wait_for "-- Hit <RETURN> to continue --"
+check "cursor hidden in the pause after the line" "[ \"\$(pane '#{cursor_flag}')\" = 0 ]"
+keys Enter
+wait_for "MOVE: 1"
+check "cursor shown at the next prompt" "[ \"\$(pane '#{cursor_flag}')\" = 1 ]"
+# last_prompt: the last line that holds the prompt.
+last_prompt() { screen | grep '^Now what?' | tail -n 1; }
+# Keypad - and + as the terminal sends them in application mode: one key
+# each, which the key help gives as UP and DOWN.
+typed "$(printf '\033Om')"
+wait_for "MOVE: 2"
+check "keypad - is UP" "[ \"\$(screen | grep '^Now what? .' | tail -n 1)\" = 'Now what? UP' ]"
+typed "$(printf '\033Ok')"
+wait_for "MOVE: 3"
+check "keypad + is DOWN" "[ \"\$(screen | grep '^Now what? .' | tail -n 1)\" = 'Now what? DOWN' ]"
+# A sequence the game has no key for (F11) is dropped whole, not typed as
+# Esc and letters; Esc alone still takes the next key as a scan code (Esc B
+# is F8, LOOK).
+typed "$(printf '\033[23~')look"
+keys Enter
+wait_for "MOVE: 4"
+check "an unknown sequence types nothing" "[ \"\$(screen | grep '^Now what? .' | tail -n 1)\" = 'Now what? LOOK' ]"
+keys Escape
+sleep 0.5
+keys B
+wait_for "MOVE: 5"
+check "Esc and a key" "[ \"\$(screen | grep '^Now what? .' | tail -n 1)\" = 'Now what? LOOK' ]"
+# A line of 90 characters wraps at the 80th column of the screen; Backspace
+# at the start of the second row erases the last character of the first.
+# The line keeps 80 characters: the last 10 were shown but not stored, so
+# 90 Backspaces leave 10 on the screen.
+digits=1234567890
+long="$digits$digits$digits$digits$digits$digits$digits$digits$digits"
+typed "$long"
+wait_until "the long line typed" "[ \"\$(pane '#{cursor_x}')\" = 20 ]"
+second=$(($(pane '#{cursor_y}') + 1))
+first=$((second - 1))
+row() { screen | sed -n "${1}p"; }
+check "a long line wraps" "[ \"\$(row $first)\" = \"Now what? $(printf '%s' "$long" | cut -c 1-70)\" ] &&
+  [ \"\$(row $second)\" = \"$(printf '%s' "$long" | cut -c 71-90)\" ]"
+backspaces() { i=0; while [ $i -lt "$1" ]; do keys BSpace; i=$((i + 1)); done; sleep 0.3; }
+backspaces 20
+check "erased to the start of the second row" "[ \"\$(row $first)\" = \"Now what? $(printf '%s' "$long" | cut -c 1-70)\" ] &&
+  [ -z \"\$(row $second)\" ] && [ \"\$(pane '#{cursor_x},#{cursor_y}')\" = \"0,$first\" ]"
+backspaces 1
+check "erased across the wrap" "[ \"\$(row $first)\" = \"Now what? $(printf '%s' "$long" | cut -c 1-69)\" ] &&
+  [ -z \"\$(row $second)\" ] && [ \"\$(pane '#{cursor_x},#{cursor_y}')\" = \"79,$((first - 1))\" ]"
+backspaces 69
+check "erased to what the line held" "[ \"\$(row $first)\" = 'Now what? 1234567890' ] &&
+  [ \"\$(pane '#{cursor_x},#{cursor_y}')\" = \"20,$((first - 1))\" ]"
+# The line is empty: the command is "Eh?" and no move.
+keys Enter
+wait_for "Eh?"
+
+# --- A window too small, and larger again -------------------------------------
+# Shrunk below 80 x 25 the window says so and the game waits; what is typed
+# meanwhile is kept. Back at 80 x 25 the screen is as it was, with the
+# prompt and the typed part of the line.
+typed "get la"
+wait_for "Now what? GET LA"
+screen >"$work/before-shrink"
+resize 70 20
+wait_for "Please make this window at least 80 columns by 25 rows."
+typed "mp"
+sleep 0.3
+check "the game waits while the window is small" "! screen | grep -q 'Now what?'"
+resize 80 25
+wait_for "Now what? GET LAMP"
+screen >"$work/after-shrink"
+sed 's/^Now what? GET LA$/Now what? GET LAMP/' "$work/before-shrink" >"$work/expected-after-shrink"
+check "the screen drawn again whole" "diff -u '$work/expected-after-shrink' '$work/after-shrink'"
+check "cursor shown again at the prompt" "[ \"\$(pane '#{cursor_flag}')\" = 1 ]"
+# A larger window keeps the 80 x 25 screen in its top left corner.
+resize 100 30
+sleep 0.5
+check "the screen in the corner of a larger window" "screen | head -n 25 | diff -u '$work/after-shrink' -"
+check "nothing beside or below it" "[ -z \"\$(screen | tail -n +26 | tr -d ' \\n')\" ]"
+keys Enter
+wait_for "MOVE: 6"
+check "the line typed across the wait" "screen | grep -q \"I'm now carrying the\""
 
 # --- The terminal is left as it was found -----------------------------------
 stty_after() { echo "stty -a > '$work/stty.txt'; tmux display -p '#{cursor_flag}' > '$work/cursor.txt'"; }

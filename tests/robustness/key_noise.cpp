@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "child_runs.h"
+#include "scratch_game.h"
 
 namespace fs = std::filesystem;
 using namespace plyx_robustness;
@@ -74,10 +75,7 @@ int main(int argc, char** argv) {
     // SCRIPT typed by chance writes there, never beside the built game
     // nor into another session's files.
     const fs::path dir = work / ("session" + std::to_string(s));
-    fs::create_directories(dir);
-    for (const auto& entry : fs::directory_iterator(game.parent_path()))
-      if (entry.path().filename().string().rfind(game.filename().string() + ".", 0) == 0)
-        fs::copy_file(entry.path(), dir / entry.path().filename());
+    const fs::path copy = CopyGame(game, dir);
     const fs::path input = dir / "typed.bin";
     {
       std::ofstream out(input, std::ios::binary);
@@ -85,7 +83,7 @@ int main(int argc, char** argv) {
       for (int i = 0; i < kPiecesPerSession; ++i) out << Piece(random);
     }
     runs.push_back({{plyx.string(), "--plain", "--no-delay", "--seed", std::to_string(s + 1),
-                     "--printer", (dir / "printer.txt").string(), (dir / game.filename()).string()},
+                     "--printer", (dir / "printer.txt").string(), copy.string()},
                     input, dir / "output.txt", dir / "errors.txt"});
   }
 

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "scratch_game.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -78,10 +80,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path plyx = argv[1];
-  const fs::path game = argv[2];
   const fs::path work = argv[3];
   fs::remove_all(work);
   fs::create_directories(work);
+  // The sessions play one scratch copy in turn: a SAVE typed by chance is
+  // there for a later RESTORE, as in one long game, and never beside the
+  // built game.
+  const fs::path game = plyx_robustness::CopyGame(argv[2], work / "game");
 
   // PLYX_KEEP_RANDOM_PLAY=1 keeps every session's input and output.
   const bool keep = std::getenv("PLYX_KEEP_RANDOM_PLAY") != nullptr;

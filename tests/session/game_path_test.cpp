@@ -40,6 +40,7 @@ const char kMissingFiles[] =
     "You need to compile your adventure, before playing it.\n"
     "(i.e., First \"GRINDLE VORTHANE\")\n"
     "PLYX program terminated.\n";
+const std::string kMissingInGameDir = std::string(kMissingFiles) + "plyx: no game file Game Dir/CRYPT.D$$\n";
 
 struct CheckCase {
   const char* what;
@@ -54,8 +55,14 @@ TEST(CheckGameFiles, Outcomes) {
       {"all there", {"CRYPT.DA1", "CRYPT.DA2", "CRYPT.D$$"}, "Game Dir/crypt", false, ""},
       {"found in any letter case", {"crypt.da1", "Crypt.Da2", "crypt.d$$"}, "Game Dir\\CRYPT", false, ""},
       {"trailing separator on the directory", {"CRYPT.DA1", "CRYPT.DA2", "CRYPT.D$$"}, "Game Dir//crypt", false, ""},
-      {"descriptions missing", {"CRYPT.DA1", "CRYPT.DA2"}, "Game Dir/crypt", true, kMissingFiles},
-      {"nothing there", {}, "Game Dir/crypt", true, kMissingFiles},
+      {"descriptions missing", {"CRYPT.DA1", "CRYPT.DA2"}, "Game Dir/crypt", true, kMissingInGameDir},
+      {"nothing there", {}, "Game Dir/crypt", true, kMissingInGameDir},
+      // The path looked for is named with "/" between its parts, as it was
+      // looked for, and with the base name of the game's files.
+      {"nothing there, written with \\", {}, "Game Dir\\crypt", true, kMissingInGameDir},
+      {"nothing there, doubled separator", {}, "Game Dir//crypt", true, kMissingInGameDir},
+      {"nothing in the current directory", {}, "crypt", true,
+       std::string(kMissingFiles) + "plyx: no game file CRYPT.D$$\n"},
       {"counts missing", {"CRYPT.DA2", "CRYPT.D$$"}, "Game Dir/crypt", true,
        "Game file CRYPT.DA1 is missing; PLYX program terminated.\n"},
       {"rooms missing", {"CRYPT.DA1", "CRYPT.D$$"}, "Game Dir/crypt", true,
