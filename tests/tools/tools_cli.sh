@@ -16,10 +16,19 @@ if "$writer" bad.game out 2> err; then echo "the writer took a bad source"; exit
 
 printf 'game T\nstart hall\nroom hall\n  name Hall\n  north 77\n' > warn.game
 "$writer" warn.game out 2> err
-[ "$(cat err)" = 'plyx-gamewriter: warning: room 2 (Hall): the north exit leads to 77, which is no room' ] || { cat err; exit 1; }
+[ "$(cat err)" = 'plyx-gamewriter: warning: warn.game: line 3: room 2 (Hall): the north exit leads to 77, which is no room' ] || { cat err; exit 1; }
 status=0; "$inspect" --check out/T > problems || status=$?
 [ $status = 1 ] || { echo "--check gave status $status"; exit 1; }
 [ "$(cat problems)" = 'room 2 (Hall): the north exit leads to 77, which is no room' ] || { cat problems; exit 1; }
+
+# Each warning names the source line of the record it is in.
+printf 'game T\nstart hall\nroom hall\nnoun lamp\n  location hall\n  key 299\nmessage 2\n| Two.\ncommand GET\n  ShowMessage 5\n' > lines.game
+"$writer" lines.game out 2> err
+cat > expected <<'END'
+plyx-gamewriter: warning: lines.game: line 4: noun 200 (LAMP): the key 299 is no noun
+plyx-gamewriter: warning: lines.game: line 9: command 1 (GET ANY ANY): ShowMessage names 5, which is no message with a text
+END
+cmp -s expected err || { diff expected err; exit 1; }
 
 printf 'game T\nstart hall\nroom hall\n  name Hall\n' > good.game
 "$writer" good.game good 2> err

@@ -78,15 +78,6 @@ void Range(std::vector<std::string>& lines, DescriptionRange r) {
 // Meta-commands grouped by key in key order (keeping the source's order
 // within a key), each followed by its redirection target. Keys outside
 // 0..399 can only come from an explicit verb number; they go last.
-std::vector<const CommandDef*> CommandsInFileOrder(const Game& game) {
-  std::vector<const CommandDef*> sorted;
-  for (const CommandDef& c : game.Commands) sorted.push_back(&c);
-  std::stable_sort(sorted.begin(), sorted.end(), [](const CommandDef* a, const CommandDef* b) {
-    return CommandRank(*a) < CommandRank(*b);
-  });
-  return sorted;
-}
-
 void LayOutCommands(const Game& game, Layout& out, std::array<std::pair<int, int>, kCommandKeys>& ranges,
                     int& count) {
   for (const CommandDef* c : CommandsInFileOrder(game)) {
@@ -217,6 +208,15 @@ std::string TextFileBytes(const std::vector<std::string>& lines) {
 }
 
 }  // namespace
+
+std::vector<const CommandDef*> CommandsInFileOrder(const Game& game) {
+  std::vector<const CommandDef*> sorted;
+  for (const CommandDef& c : game.Commands) sorted.push_back(&c);
+  std::stable_sort(sorted.begin(), sorted.end(), [](const CommandDef* a, const CommandDef* b) {
+    return CommandRank(*a) < CommandRank(*b);
+  });
+  return sorted;
+}
 
 int CommandRank(const CommandDef& c) { return c.Key >= 0 && c.Key < kCommandKeys ? c.Key : kCommandKeys; }
 

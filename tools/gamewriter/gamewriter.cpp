@@ -8,15 +8,14 @@
 namespace plyx::gamewriter {
 
 bool WriteGameFromSource(const std::string& sourceText, const std::string& outDir,
-                         std::string& error, std::string* gameName) {
+                         std::string& error) {
   Game game;
   if (!ParseGame(sourceText, game, error)) return false;
-  if (gameName) *gameName = game.Name;
   return WriteGameFiles(game, outDir, error);
 }
 
 bool WriteGameFromFile(const std::string& sourcePath, const std::string& outDir,
-                       std::string& error, std::string* gameName) {
+                       std::string& error) {
   std::ifstream in(sourcePath, std::ios::binary);
   if (!in) {
     error = "cannot read " + sourcePath;
@@ -24,7 +23,7 @@ bool WriteGameFromFile(const std::string& sourcePath, const std::string& outDir,
   }
   std::ostringstream text;
   text << in.rdbuf();
-  if (!WriteGameFromSource(text.str(), outDir, error, gameName)) {
+  if (!WriteGameFromSource(text.str(), outDir, error)) {
     error = sourcePath + ": " + error;
     return false;
   }

@@ -9,10 +9,9 @@ namespace plyx::gamewriter {
 // Writes the game described by `sourceText` into `outDir` (created when
 // missing). On failure returns false with `error` set to one line, which
 // names the source line when the fault lies there.
-// `gameName`, when given, receives the game's base name.
 bool WriteGameFromSource(const std::string& sourceText, const std::string& outDir,
-                         std::string& error, std::string* gameName = nullptr);
+                         std::string& error);
 bool WriteGameFromFile(const std::string& sourcePath, const std::string& outDir,
-                       std::string& error, std::string* gameName = nullptr);
+                       std::string& error);
 
 }  // namespace plyx::gamewriter

@@ -316,6 +316,7 @@ class Parser {
       int number;
       if (!Header(kMessageRef, 1, 250, "message", number)) return false;
       OpenBlock(game_.Messages[number]);
+      game_.MessageLines[number] = line_;
       return true;
     }
     if (k == "GAME") {
@@ -439,6 +440,7 @@ class Parser {
     int number;
     if (!Header(kRoomRef, 2, 199, "room", number)) return false;
     room_ = &game_.Rooms[number];
+    room_->Line = line_;
     room_->Record.Name = label_.empty() ? "none" : label_;
     section_ = Section::Room;
     return true;
@@ -499,6 +501,7 @@ class Parser {
     int number;
     if (!Header(kNounRef, 200, 299, "noun", number)) return false;
     noun_ = &game_.Nouns[number];
+    noun_->Line = line_;
     NounRecord& n = noun_->Record;
     n.Name = label_;
     n.Adjective = "NO_ADJ";
@@ -580,6 +583,7 @@ class Parser {
     int number;
     if (!Header(kCreatureRef, 300, 399, "creature", number)) return false;
     creature_ = &game_.Creatures[number];
+    creature_->Line = line_;
     creature_->Record.Name = label_;
     creature_->Record.Adjective = "NO_ADJ";
     section_ = Section::Creature;

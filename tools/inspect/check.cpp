@@ -15,7 +15,7 @@ namespace {
 
 class Checker {
  public:
-  std::vector<std::string> Run() {
+  std::vector<Problem> Run() {
     descriptionRecords_ = DescriptionFile().RecordCount();
     Rooms();
     Things();
@@ -24,6 +24,7 @@ class Checker {
     Commands();
     Containment();
     Redirections();
+    subject_ = {Problem::Game, 0};
     if (!IsRoom(s_.StartRoom)) Say("the start room " + N(s_.StartRoom) + " is no room");
     if (s_.MaxLives > 0 && !IsRoom(s_.ResurrectionRoom))
       Say("the resurrection room " + N(s_.ResurrectionRoom) + " is no room");
@@ -32,7 +33,9 @@ class Checker {
 
  private:
   static std::string N(int v) { return std::to_string(v); }
-  void Say(const std::string& line) { problems_.push_back(line); }
+  // Each problem names the record it was found in, for the writer's lines.
+  void Say(const std::string& line) { problems_.push_back({subject_.first, subject_.second, line}); }
+  void About(Problem::Kind kind, int number) { subject_ = {kind, number}; }
 
   static std::string RoomName(int r) { return "room " + N(r) + " (" + RoomAt(r)->Name.str() + ")"; }
   static std::string ThingName(int n) {
@@ -48,6 +51,7 @@ class Checker {
     static const char* kExits[] = {"north", "south", "east", "west", "northeast", "northwest",
                                    "southeast", "southwest", "up", "down", "enter", "exit"};
     for (int r = 2; r <= s_.MaxRoom; ++r) {
+      About(Problem::Record, r);
       const RoomRecord& room = *RoomAt(r);
       for (int e = 0; e < kDirectionCount; ++e) {
         int v = room.Exits[e];
@@ -67,6 +71,7 @@ class Checker {
 
   void Things() {
     for (int n = 200; n <= s_.MaxNoun; ++n) {
+      About(Problem::Record, n);
       const NounRecord& noun = *NounAt(n);
       if (!IsPlace(noun.Location)) Say(ThingName(n) + ": the location " + N(noun.Location) + " names nothing");
       if (noun.Key != 0 && !IsNoun(noun.Key)) Say(ThingName(n) + ": the key " + N(noun.Key) + " is no noun");
@@ -74,6 +79,7 @@ class Checker {
         Say(ThingName(n) + ": the anchor noun " + N(noun.AnchorNoun) + " is no noun");
     }
     for (int c = 300; c <= s_.MaxCreature; ++c) {
+      About(Problem::Record, c);
       const CreatureRecord& creature = *CreatureAt(c);
       if (!IsPlace(creature.Location))
         Say(ThingName(c) + ": the location " + N(creature.Location) + " names nothing");
@@ -91,11 +97,14 @@ class Checker {
       if (held != counted)
         Say(what + ": the count of things there is " + N(held) + ", but the locations give " + N(counted));
     };
+    About(Problem::Game, 0);
     compare("carried", s_.CarriedCount, count(kCarried));
     compare("worn", s_.WornCount, count(kWorn));
-    for (int r = 2; r <= s_.MaxRoom; ++r) compare(RoomName(r), RoomAt(r)->ContentsCount, count(r));
-    for (int n = 200; n <= s_.MaxNoun; ++n) compare(ThingName(n), NounAt(n)->ContentsCount, count(n));
-    for (int c = 300; c <= s_.MaxCreature; ++c) compare(ThingName(c), CreatureAt(c)->ContentsCount, count(c));
+    for (int r = 2; r <= s_.MaxRoom; ++r) About(Problem::Record, r), compare(RoomName(r), RoomAt(r)->ContentsCount, count(r));
+    for (int n = 200; n <= s_.MaxNoun; ++n) About(Problem::Record, n), compare(ThingName(n), NounAt(n)->ContentsCount, count(n));
+    for (int c = 300; c <= s_.MaxCreature; ++c)
+      About(Problem::Record, c), compare(ThingName(c), CreatureAt(c)->ContentsCount, count(c));
+    About(Problem::Game, 0);
     if (s_.HasCommands && s_.CommandCount != static_cast<int>(t_.Commands.size()))
       Say("the game counts " + N(s_.CommandCount) + " commands but holds " + N(static_cast<int>(t_.Commands.size())));
   }
@@ -109,14 +118,17 @@ class Checker {
   }
 
   void Texts() {
+    About(Problem::Game, 0);
     Range("the introduction", t_.IntroText);
-    for (int m = 1; m <= kMessageCount; ++m) Range("message " + N(m), t_.MessageText[m]);
+    for (int m = 1; m <= kMessageCount; ++m) About(Problem::Message, m), Range("message " + N(m), t_.MessageText[m]);
     for (int r = 2; r <= s_.MaxRoom; ++r) {
+      About(Problem::Record, r);
       Range(RoomName(r) + " description", t_.RoomDescription[r]);
       Range(RoomName(r) + " help", t_.HelpOrNounDescription[r]);
       Range(RoomName(r) + " special text", t_.RoomSpecial[r]);
     }
     for (int n = 200; n <= s_.MaxNoun; ++n) {
+      About(Problem::Record, n);
       Range(ThingName(n) + " description", t_.HelpOrNounDescription[n]);
       Range(ThingName(n) + " push text", t_.NounPush[n]);
       Range(ThingName(n) + " pull text", t_.NounPull[n]);
@@ -124,7 +136,8 @@ class Checker {
       Range(ThingName(n) + " turn text", t_.NounTurn[n]);
       Range(ThingName(n) + " play text", t_.NounPlay[n]);
     }
-    for (int c = 300; c <= s_.MaxCreature; ++c) Range(ThingName(c) + " description", t_.CreatureDescription[c]);
+    for (int c = 300; c <= s_.MaxCreature; ++c)
+      About(Problem::Record, c), Range(ThingName(c) + " description", t_.CreatureDescription[c]);
   }
 
   // A parameter that names nothing: a reason, or empty when it is fine.
@@ -152,6 +165,7 @@ class Checker {
     for (std::size_t i = 0; i < t_.Commands.size(); ++i) {
       const CommandRecord& c = t_.Commands[i];
       if (c.VerbNumber >= 2000) continue;
+      About(Problem::Command, static_cast<int>(i + 1));
       const std::string where = "command " + N(static_cast<int>(i + 1)) + " (" + c.Verb.str() + " " +
                                 c.Noun.str() + " " + c.Object.str() + ")";
       int pos = 0;
@@ -212,6 +226,7 @@ class Checker {
         at = locationOf(at);
       }
       if (at == first && !reported.count(first)) {
+        About(Problem::Record, first);
         for (int n : seen) reported.insert(n);
         Say(ThingName(first) + " is inside itself: its locations lead back to it");
       }
@@ -255,6 +270,7 @@ class Checker {
           }
         if (next < 0) break;
         if (next == start) {
+          About(Problem::Command, start + 1);
           Say("command " + N(start + 1) + " redirects without a condition through " + N(static_cast<int>(keys.size())) +
               " key(s) back to itself");
           break;
@@ -267,11 +283,18 @@ class Checker {
   const WorldState& s_ = State();
   const GameTables& t_ = Tables();
   long descriptionRecords_ = 0;
-  std::vector<std::string> problems_;
+  std::vector<Problem> problems_;
+  std::pair<Problem::Kind, int> subject_{Problem::Game, 0};
 };
 
 }  // namespace
 
-std::vector<std::string> CheckLoadedGame() { return Checker().Run(); }
+std::vector<Problem> CheckProblems() { return Checker().Run(); }
+
+std::vector<std::string> CheckLoadedGame() {
+  std::vector<std::string> lines;
+  for (const Problem& p : CheckProblems()) lines.push_back(p.Text);
+  return lines;
+}
 
 }  // namespace plyx::inspect

@@ -32,6 +32,15 @@ std::string JsonOf(const gamewriter::Game& game);
 
 // The loaded world's problems, one line each.
 std::vector<std::string> CheckLoadedGame();
+// The same, each with the record it was found in: a room, noun or
+// creature by number, a message by number, a command by its record number
+// in NAME.DA5, or the game as a whole.
+struct Problem {
+  enum Kind { Game, Record, Message, Command } Where;
+  int Number;
+  std::string Text;
+};
+std::vector<Problem> CheckProblems();
 
 // The map of the rooms and exits as a Graphviz graph.
 std::string MapOf(const gamewriter::Game& game);
