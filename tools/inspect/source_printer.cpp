@@ -176,8 +176,7 @@ class Printer {
 
   // The fields nouns and creatures share.
   template <typename Record>
-  void Thing(int n, const Record& r, const std::optional<int16>& contents, const char* emptyPosition) {
-    (void)emptyPosition;
+  void Thing(int n, const Record& r, const std::optional<int16>& contents) {
     std::string label = labels_.Of(n);
     std::string upperLabel = label;
     for (char& c : upperLabel)
@@ -196,7 +195,7 @@ class Printer {
   void Noun(int n, const gamewriter::NounDef& d) {
     const NounRecord& r = d.Record;
     Header("noun", n);
-    Thing(n, r, d.Contents, "none");
+    Thing(n, r, d.Contents);
     Flag("plural", r.Plural != 0);
     if (r.Position.str() != "none") out_ << "  position " << TextValue(r.Position.str()) << "\n";
     Flag("anchor", r.IsAnchor);
@@ -234,7 +233,7 @@ class Printer {
   void Creature(int n, const gamewriter::CreatureDef& d) {
     const CreatureRecord& r = d.Record;
     Header("creature", n);
-    Thing(n, r, d.Contents, "");
+    Thing(n, r, d.Contents);
     Flag("follows", r.Follows);
     Flag("hostile", r.Hostile);
     Ref("weapon", r.KillingWeapon, kNoun, "  ");
@@ -251,10 +250,10 @@ class Printer {
   // "VERB NOUN OBJECT [for ADDRESSEE]", leaving out trailing ANYs, and the
   // key the writer files it under (-1 when it cannot say the record's).
   std::string Pattern(const CommandRecord& r, int number, int& key) const {
-    std::string words = WordOf(r.Verb.str());
+    std::string words = r.Verb.str();
     std::string noun = r.Noun.str(), object = r.Object.str();
-    if (object != "ANY") words += " " + WordOf(noun) + " " + WordOf(object);
-    else if (noun != "ANY") words += " " + WordOf(noun);
+    if (object != "ANY") words += " " + noun + " " + object;
+    else if (noun != "ANY") words += " " + noun;
     int verb = gamewriter::VerbNumberOf(r.Verb.str());
     key = verb < 0 ? 0 : verb;
     if (number == key) return words;
@@ -264,8 +263,6 @@ class Printer {
       key = number, words += " for " + labels_.Of(number);
     return words;
   }
-
-  static std::string WordOf(const std::string& word) { return word; }
 
   void Command(const gamewriter::CommandDef& c) {
     const CommandRecord& r = c.Record;
