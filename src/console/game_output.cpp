@@ -19,6 +19,7 @@ struct Stream {
   int port = 0;
   std::string_view deviceName = kPortNames[0];
   std::uint8_t result = 0;
+  bool echo = false;  // the buffer holds the echo of typed keys
 };
 
 Stream g_stream;
@@ -45,10 +46,13 @@ std::uint8_t FlushGameOutput() {
   std::string_view text(g_stream.buffer.data(), g_stream.count);
   // The game makes an empty line by writing one blank and a line end; the
   // screen gets the bare line end, the printer the blank as well.
-  if (text == " \r\n")
+  if (g_stream.echo && TheConsole().InputEchoes()) {
+    // The terminal has shown these keys already.
+  } else if (text == " \r\n") {
     ConsoleWrite("\r\n");
-  else
+  } else {
     ConsoleWrite(text);
+  }
   std::uint8_t result = 0;
   if (State().ScriptingOn) {
     for (char c : text) {
@@ -85,6 +89,13 @@ void GameWriteNumber(int value) {
 void GameWriteChar(char c) {
   Put(c);
   EndCall();
+}
+
+void GameWriteEcho(std::string_view text) {
+  g_stream.echo = true;
+  PutText(text);
+  EndCall();
+  g_stream.echo = false;
 }
 
 void ConsoleWrite(std::string_view text) {

@@ -16,6 +16,9 @@ void GameWrite(std::string_view text);
 void GameWriteLine(std::string_view text = {});
 void GameWriteNumber(int value);
 void GameWriteChar(char c);
+// The echo of typed keys, as one output call: to the printer as any text,
+// to the screen only when the keyboard does not show typed keys itself.
+void GameWriteEcho(std::string_view text);
 
 // Passes the buffer on to the screen and, while the transcript is on, to
 // the printer. Gives 0, or the status byte of the first character that the

@@ -80,12 +80,13 @@ std::string ReadCommandLine() {
     } else if (c == kBackspace) {
       if (!line.empty()) {
         line.pop_back();
-        GameWrite("\b \b");
+        GameWriteEcho("\b \b");
       }
     } else {
-      GameWriteChar(EchoUpperCase ? UpperChar(c) : c);
+      const char shown = EchoUpperCase ? UpperChar(c) : c;
+      GameWriteEcho(std::string_view(&shown, 1));
       if (c == kReturn) {
-        GameWriteLine(" ");
+        GameWriteEcho(" \r\n");
         complete = true;
       } else if (line.size() < kLineLimit) {
         line.push_back(UpperChar(c));

@@ -25,7 +25,11 @@ void StartScript() {
     GameWriteLine(" *** Printer is not ready to Print ***");
 }
 
-void StopScript() { State().ScriptingOn = false; }
+void StopScript() {
+  // A transcript that was on leaves no line half printed.
+  if (State().ScriptingOn) TheConsole().EndPrinting(0);
+  State().ScriptingOn = false;
+}
 
 void PrintOrderForm() {
   TextFile file;

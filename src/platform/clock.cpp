@@ -1,7 +1,11 @@
 #include "platform/clock.h"
 
+#include <time.h>
+
+#include <cerrno>
 #include <chrono>
-#include <thread>
+
+#include "platform/stop_signals.h"
 
 namespace plyx {
 namespace {
@@ -19,7 +23,11 @@ bool NoDelay() { return g_noDelay; }
 
 void SleepMilliseconds(int milliseconds) {
   if (g_noDelay || milliseconds <= 0) return;
-  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  // Ctrl-C, termination and a hang-up cut a wait short: the program is to
+  // end, and the next read says so.
+  struct timespec left {milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+  while (nanosleep(&left, &left) == -1 && errno == EINTR && !StopRequested()) {
+  }
 }
 
 }  // namespace plyx

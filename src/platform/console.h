@@ -2,6 +2,7 @@
 // timer, loudspeaker and printer ports. Back ends: terminal (ncurses),
 // plain (standard input and output) and scripted (tests).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -37,8 +38,16 @@ class Console {
   // code. Both throw EndOfInput when no key can ever come.
   virtual bool KeyPressed() = 0;
   virtual std::uint8_t ReadKey() = 0;
-  // The console's own line input with echo (the "Hit RETURN" waits).
+  // The console's own line input with echo (the "Hit RETURN" waits). It
+  // keeps at most the first kLineInputKept characters of the line; the
+  // rest is echoed and let go as it comes, so a line of any length costs
+  // no memory.
   virtual std::string ReadLine() = 0;
+  static constexpr std::size_t kLineInputKept = 80;
+  // True when the keyboard shows typed keys by itself (a terminal in its
+  // own line mode), so that the echo of the line editor must not reach the
+  // screen a second time.
+  virtual bool InputEchoes() { return false; }
 
   // Timer and loudspeaker.
   virtual void Delay(int milliseconds) = 0;
@@ -49,6 +58,9 @@ class Console {
   // read the status byte (0x90 ready).
   virtual std::uint8_t PrintChar(int port, std::uint8_t c) = 0;
   virtual std::uint8_t PrinterStatus(int port) = 0;
+  // The transcript stops: the port finishes what it holds (a printer file
+  // writes its line in progress).
+  virtual void EndPrinting(int /*port*/) {}
 };
 
 // The console of the running program, chosen by main.

@@ -60,7 +60,7 @@ const std::vector<std::string>& OptionHelpLines() {
       "  --plain           use the plain console even on a terminal",
       "  --no-delay        timed waits take no time",
       "  --seed N          seed the random numbers with N instead of the clock",
-      "  --printer FILE    the file that the printer prints into",
+      "  --printer FILE    the file, print pipe or device that the printer prints into",
       "  --record FILE     write every key typed into FILE (replay: --plain GAME < FILE)",
       "  --help            show this text",
       "  --version         show the version",

@@ -4,6 +4,7 @@
 
 #include "platform/cp437.h"
 #include "platform/printer_file.h"
+#include "platform/stop_signals.h"
 
 namespace plyx {
 namespace {
@@ -41,10 +42,15 @@ void PlainConsole::Flush() { out_.flush(); }
 
 std::uint8_t PlainConsole::PrintChar(int port, std::uint8_t c) { return PrinterPortPrint(port, c); }
 std::uint8_t PlainConsole::PrinterStatus(int port) { return PrinterPortStatus(port); }
+void PlainConsole::EndPrinting(int port) { PrinterPortEnd(port); }
 
 std::optional<std::uint8_t> PlainConsole::NextByte() {
   int c = in_.get();
-  if (c == std::char_traits<char>::eof()) return std::nullopt;
+  if (c == std::char_traits<char>::eof()) {
+    // Standard input ends early for Ctrl-C, termination and hang-up.
+    EndIfStopRequested();
+    return std::nullopt;
+  }
   return static_cast<std::uint8_t>(c);
 }
 
@@ -85,6 +91,7 @@ std::optional<std::uint8_t> PlainConsole::DecodeUtf8(std::uint8_t lead) {
 
 std::uint8_t PlainConsole::ReadKey() {
   Flush();
+  EndIfStopRequested();
   if (pendingScanCode_) {
     std::uint8_t code = *pendingScanCode_;
     pendingScanCode_.reset();
@@ -131,10 +138,10 @@ std::string PlainConsole::ReadLine() {
       continue;
     }
     if (key == kReturn) break;
-    line.push_back(static_cast<char>(key));
-    WriteChar(key);
+    if (line.size() < kLineInputKept) line.push_back(static_cast<char>(key));
+    if (!inputEchoes_) WriteChar(key);
   }
-  WriteChar('\n');
+  if (!inputEchoes_) WriteChar('\n');
   Flush();
   return line;
 }

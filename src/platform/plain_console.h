@@ -15,7 +15,9 @@ namespace plyx {
 
 class PlainConsole : public Console {
  public:
-  PlainConsole(std::istream& in, std::ostream& out) : in_(in), out_(out) {}
+  // `inputEchoes`: the input is a terminal that shows typed keys itself.
+  PlainConsole(std::istream& in, std::ostream& out, bool inputEchoes = false)
+      : in_(in), out_(out), inputEchoes_(inputEchoes) {}
   ~PlainConsole() override { Flush(); }
 
   void WriteChar(std::uint8_t c) override;
@@ -35,6 +37,7 @@ class PlainConsole : public Console {
   bool KeyPressed() override;
   std::uint8_t ReadKey() override;
   std::string ReadLine() override;
+  bool InputEchoes() override { return inputEchoes_; }
 
   void Delay(int) override {}
   void Tone(int) override {}
@@ -43,6 +46,7 @@ class PlainConsole : public Console {
   // Port 0 prints into the printer file; the others are never ready.
   std::uint8_t PrintChar(int port, std::uint8_t c) override;
   std::uint8_t PrinterStatus(int port) override;
+  void EndPrinting(int port) override;
 
   void Flush();
 
@@ -56,6 +60,7 @@ class PlainConsole : public Console {
 
   std::istream& in_;
   std::ostream& out_;
+  bool inputEchoes_;
   std::optional<std::uint8_t> pendingScanCode_;
   bool afterCr_ = false;  // the last byte read was a CR
   int column_ = 1;

@@ -1,9 +1,18 @@
-// The first printer port prints into a file, appended to; code page 437
-// bytes are written as UTF-8. The other two ports are never ready.
+// The first printer port prints into a file, appended to, as the page a
+// line printer would print (see printed_page.h). The other two ports are
+// never ready.
+//
+// Opening the file never waits: what cannot be opened for appending at
+// once (a FIFO that nobody reads, a directory, a missing directory) makes
+// the port not ready. A regular file, a FIFO with a reader (a print pipe
+// such as `--printer >(lpr)`) and a character device (a printer such as
+// /dev/usb/lp0) are printed into. Once open, the file stays open until the
+// transcript stops, so a FIFO's reader sees one stream for one transcript.
 #pragma once
 #include <cstdint>
-#include <cstdio>
 #include <string>
+
+#include "platform/printed_page.h"
 
 namespace plyx {
 
@@ -17,17 +26,24 @@ class PrinterFile {
   // later change of directory does not move the file.
   void SetPath(const std::string& path);
   const std::string& Path() const { return path_; }
-  // Ready exactly when the file can be opened for appending.
+  // Ready exactly when the file is open or can be opened for appending at
+  // once; it is then kept open for the characters to come.
   std::uint8_t Status();
-  // Appends one character; the ready status, or the fault status when it
-  // could not be written.
+  // Prints one character; a line it ends is written to the file at once.
+  // The ready status, or the fault status when it could not be written.
   std::uint8_t Print(std::uint8_t c);
+  // Writes the line in progress and closes the file.
   void Close();
   ~PrinterFile() { Close(); }
 
  private:
+  bool Open();
+  bool Write(const std::string& bytes);
+
   std::string path_;
-  std::FILE* file_ = nullptr;
+  int fd_ = -1;
+  PrintedPage page_;
+  std::string finished_;  // finished lines not yet written
 };
 
 // The file behind port 0 of the running program.
@@ -35,5 +51,6 @@ PrinterFile& ThePrinterFile();
 // The printer service of the real consoles: port 0 is the printer file.
 std::uint8_t PrinterPortStatus(int port);
 std::uint8_t PrinterPortPrint(int port, std::uint8_t c);
+void PrinterPortEnd(int port);
 
 }  // namespace plyx

@@ -82,6 +82,12 @@ std::uint8_t ScriptedConsole::PrinterStatus(int port) {
   return printerStatus_[port];
 }
 
+void ScriptedConsole::EndPrinting(int port) {
+  if (port >= 0 && port <= 2) ++printingEnds_[port];
+}
+
+int ScriptedConsole::PrintingEnds(int port) const { return port >= 0 && port <= 2 ? printingEnds_[port] : 0; }
+
 void ScriptedConsole::SetPrinterStatus(int port, std::uint8_t status) {
   if (port >= 0 && port <= 2) printerStatus_[port] = status;
 }

@@ -43,9 +43,16 @@ class ScriptedConsole : public Console {
   // bit (0x10); the status is returned either way.
   std::uint8_t PrintChar(int port, std::uint8_t c) override;
   std::uint8_t PrinterStatus(int port) override;
+  // Counted, not recorded among the events.
+  void EndPrinting(int port) override;
+  bool InputEchoes() override { return inputEchoes_; }
 
   void SetMonochrome(bool on) { monochrome_ = on; }
   void SetPrinterStatus(int port, std::uint8_t status);
+  // How often the transcript on a port was ended.
+  int PrintingEnds(int port) const;
+  // The keyboard shows typed keys itself, as a terminal in line mode.
+  void SetInputEchoes(bool on) { inputEchoes_ = on; }
   // Bytes printed on a port (empty for a port out of range).
   std::string Printed(int port) const;
 
@@ -75,6 +82,8 @@ class ScriptedConsole : public Console {
   bool monochrome_ = false;
   std::array<std::uint8_t, 3> printerStatus_{0x90, 0x90, 0x90};
   std::array<std::string, 3> printed_;
+  std::array<int, 3> printingEnds_{};
+  bool inputEchoes_ = false;
 };
 
 }  // namespace plyx

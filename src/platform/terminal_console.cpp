@@ -22,6 +22,7 @@
 #include "platform/escape_sequence.h"
 #include "platform/printer_file.h"
 #include "platform/screen_cells.h"
+#include "platform/stop_signals.h"
 
 namespace plyx {
 namespace {
@@ -44,9 +45,18 @@ char g_resetText[512];
 std::size_t g_resetLength = 0;
 volatile std::sig_atomic_t g_cursesActive = 0;
 
-constexpr std::array<int, 9> kHandledSignals = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGSEGV,
-                                               SIGBUS, SIGFPE, SIGILL,  SIGABRT};
-std::array<struct sigaction, kHandledSignals.size()> g_previousActions;
+// Faults: the terminal is put back, then the fault takes its course so it
+// stays visible. Ctrl-C, termination and hang-up are not handled here but
+// for the whole program (stop_signals.h).
+constexpr std::array<int, 5> kFaultSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+std::array<struct sigaction, kFaultSignals.size()> g_previousActions;
+
+// The terminal library installs handlers of its own for these when it
+// starts; they are what the program had before once it has given way,
+// whether to the plain console or at the end.
+constexpr std::array<int, 9> kLibrarySignals = {SIGINT,  SIGQUIT, SIGTERM, SIGHUP, SIGTSTP,
+                                                SIGWINCH, SIGCONT, SIGTTIN, SIGTTOU};
+std::array<struct sigaction, kLibrarySignals.size()> g_actionsBeforeCurses;
 
 void AddResetCapability(const char* name) {
   char* text = tigetstr(const_cast<char*>(name));
@@ -67,27 +77,34 @@ void RestoreTerminalFromSignal() {
   if (g_haveSavedModes) tcsetattr(STDIN_FILENO, TCSANOW, &g_savedModes);
 }
 
-void OnSignal(int signal) {
+void OnFaultSignal(int signal) {
   RestoreTerminalFromSignal();
-  // Hang-up, interrupt and termination end the program as every other way
-  // of ending does; faults keep their default action so they stay visible.
-  if (signal == SIGHUP || signal == SIGINT || signal == SIGQUIT || signal == SIGTERM) _exit(0);
   std::signal(signal, SIG_DFL);
   std::raise(signal);
 }
 
 void InstallSignalHandlers() {
   struct sigaction action {};
-  action.sa_handler = OnSignal;
+  action.sa_handler = OnFaultSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;
-  for (std::size_t i = 0; i < kHandledSignals.size(); ++i)
-    sigaction(kHandledSignals[i], &action, &g_previousActions[i]);
+  for (std::size_t i = 0; i < kFaultSignals.size(); ++i)
+    sigaction(kFaultSignals[i], &action, &g_previousActions[i]);
 }
 
 void RemoveSignalHandlers() {
-  for (std::size_t i = 0; i < kHandledSignals.size(); ++i)
-    sigaction(kHandledSignals[i], &g_previousActions[i], nullptr);
+  for (std::size_t i = 0; i < kFaultSignals.size(); ++i)
+    sigaction(kFaultSignals[i], &g_previousActions[i], nullptr);
+}
+
+void SaveActionsBeforeCurses() {
+  for (std::size_t i = 0; i < kLibrarySignals.size(); ++i)
+    sigaction(kLibrarySignals[i], nullptr, &g_actionsBeforeCurses[i]);
+}
+
+void RestoreActionsBeforeCurses() {
+  for (std::size_t i = 0; i < kLibrarySignals.size(); ++i)
+    sigaction(kLibrarySignals[i], &g_actionsBeforeCurses[i], nullptr);
 }
 
 SCREEN* g_screen = nullptr;
@@ -100,6 +117,8 @@ void EndCurses() {
   RemoveSignalHandlers();
   delscreen(g_screen);
   g_screen = nullptr;
+  RestoreActionsBeforeCurses();
+  if (g_haveSavedModes) tcsetattr(STDIN_FILENO, TCSANOW, &g_savedModes);
 }
 
 // std::exit from anywhere still leaves the terminal in order.
@@ -219,6 +238,12 @@ class TerminalConsole : public Console {
   std::uint8_t ReadKey() override {
     Refresh();
     while (keys_.empty() || tooSmall_) {
+      EndIfStopRequested();
+      // The keys the library holds already come first; only then is the
+      // terminal waited on, in a wait that Ctrl-C, termination, a hang-up
+      // and a change of the window's size cut short.
+      if (KeyPressed()) break;
+      if (!WaitForInput(STDIN_FILENO)) continue;
       wint_t key = 0;
       // A failed read that leaves errno alone must not pass for an
       // interrupted one, or the end of input would be waited on for ever.
@@ -239,6 +264,7 @@ class TerminalConsole : public Console {
   // Return ends the line and moves to the next one.
   std::string ReadLine() override {
     std::string line;
+    std::size_t typed = 0;  // what Backspace can take back, kept or not
     for (;;) {
       std::uint8_t key = ReadKey();
       if (key == 0) {
@@ -247,15 +273,17 @@ class TerminalConsole : public Console {
       }
       if (key == kReturn) break;
       if (key == kBackspace) {
-        if (!line.empty()) {
-          line.pop_back();
+        if (typed > 0) {
+          if (line.size() == typed) line.pop_back();
+          --typed;
           WriteChar(kBackspace);
           WriteChar(' ');
           WriteChar(kBackspace);
         }
         continue;
       }
-      line.push_back(static_cast<char>(key));
+      if (line.size() < kLineInputKept) line.push_back(static_cast<char>(key));
+      ++typed;
       WriteChar(key);
     }
     WriteChar('\r');
@@ -274,6 +302,7 @@ class TerminalConsole : public Console {
 
   std::uint8_t PrintChar(int port, std::uint8_t c) override { return PrinterPortPrint(port, c); }
   std::uint8_t PrinterStatus(int port) override { return PrinterPortStatus(port); }
+  void EndPrinting(int port) override { PrinterPortEnd(port); }
 
  private:
   static short CursesColour(int colour) {
@@ -598,8 +627,10 @@ std::unique_ptr<Console> OpenTerminalConsole(std::string& whyNot) {
   bool utf8 = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
 
   g_haveSavedModes = tcgetattr(STDIN_FILENO, &g_savedModes) == 0;
+  SaveActionsBeforeCurses();
   g_screen = newterm(nullptr, stdout, stdin);
   if (!g_screen) {
+    RestoreActionsBeforeCurses();
     whyNot = "plyx: this terminal cannot be driven; playing on the plain console.";
     return nullptr;
   }

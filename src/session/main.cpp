@@ -8,19 +8,23 @@
 #include "platform/plain_console.h"
 #include "platform/recording_console.h"
 #include "platform/standard_streams.h"
+#include "platform/stop_signals.h"
 #include "platform/terminal_console.h"
 #include "session/program.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> words(argv + 1, argv + argc);
   plyx::Options options = plyx::ParseOptions(words);
+  plyx::CatchStopSignals();
   std::unique_ptr<plyx::Console> terminal;
   if (!options.plain && plyx::StandardStreamsAreTerminals()) {
     std::string whyNot;
     terminal = plyx::OpenTerminalConsole(whyNot);
     if (!terminal) std::cout << whyNot << std::endl;
   }
-  plyx::PlainConsole plain(std::cin, std::cout);
+  // Asked once the terminal console has given way, when the terminal has
+  // its own modes back.
+  plyx::PlainConsole plain(plyx::StandardInput(), std::cout, plyx::StandardInputEchoes());
   plyx::Console* console = terminal ? terminal.get() : static_cast<plyx::Console*>(&plain);
   std::unique_ptr<plyx::RecordingConsole> recorder;
   if (!options.recordFile.empty()) {

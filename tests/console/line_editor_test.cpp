@@ -140,6 +140,21 @@ TEST_F(LineEditorTest, ThePrinterGetsEveryEchoedCharacter) {
   EXPECT_EQ(console.Printed(0), "AB\b \bGET X\r \r\nLOOK\r\n");
 }
 
+// A terminal in its own line mode has shown the typed keys already: the
+// screen gets only what the keys mean, the printer the echo as always.
+TEST_F(LineEditorTest, AKeyboardThatEchoesItselfGetsNoSecondEcho) {
+  console.SetInputEchoes(true);
+  State().ScriptingOn = true;
+  FunctionKeysOn = true;
+  console.AddKeys("lx\b" + F8 + "ook\r" + "-" + "+");
+  EXPECT_EQ(ReadCommandLine(), "LOOK");
+  EXPECT_EQ(ReadCommandLine(), "OOK");
+  EXPECT_EQ(ReadCommandLine(), "UP");
+  EXPECT_EQ(ReadCommandLine(), "DOWN");
+  EXPECT_EQ(console.Written(), "LOOK\r\nUP\r\nDOWN\r\n");
+  EXPECT_EQ(console.Printed(0), "LX\b \bLOOK\r\nOOK\r \r\nUP\r\nDOWN\r\n");
+}
+
 TEST_F(LineEditorTest, EndOfInputLeavesTheRead) {
   console.AddKeys("ab");
   EXPECT_THROW(ReadCommandLine(), EndOfInput);

@@ -276,17 +276,17 @@ keys F8
 wait_for "Now what? LOOK"
 wait_for "MOVE: 1"
 check "F8 looks" "screen | grep -c 'Grass grows long around a leaning oak' | grep -qx 2"
-# SCRIPT ... UNSCRIPT: the printer file holds exactly what was shown in
-# between, the typed keys included (the Return key as CR, then the blank
-# and line end of its echo), and the empty line with which the analysis of
-# every command begins, UNSCRIPT's own included.
+# SCRIPT ... UNSCRIPT: the printer file holds the page printed in between,
+# the typed commands included once each (the Return key's CR and the blank
+# of its echo overprint nothing), and the empty line with which the
+# analysis of every command begins, UNSCRIPT's own included.
 keys script Enter
 wait_for "MOVE: 2"
 keys wait Enter
 wait_for "Time passes..."
 keys unscript Enter
 wait_for "MOVE: 4"
-printf ' \r\nNow what? WAIT\r \r\n \r\nTime passes...\r\n \r\nNow what? UNSCRIPT\r \r\n \r\n' >"$work/expected.prn"
+printf '\nNow what? WAIT\n\nTime passes...\n\nNow what? UNSCRIPT\n\n' >"$work/expected.prn"
 check "transcript between SCRIPT and UNSCRIPT" "cmp -s '$work/expected.prn' '$work/HOLLOW.PRN'"
 # Ctrl-@ is one key (an extended key the table does not know): it empties
 # the line and leaves the key after it alone.

@@ -83,6 +83,15 @@ TEST_F(TranscriptTest, UnscriptTurnsTheTranscriptOffSilently) {
   EXPECT_EQ(console.Written(), "");
 }
 
+TEST_F(TranscriptTest, UnscriptEndsThePrintingOnlyOfATranscriptThatWasOn) {
+  State().ScriptingOn = false;
+  StopScript();
+  EXPECT_EQ(console.PrintingEnds(0), 0);
+  State().ScriptingOn = true;
+  StopScript();
+  EXPECT_EQ(console.PrintingEnds(0), 1);
+}
+
 TEST_F(TranscriptTest, MissingOrderFormSaysSoAndLeavesTheTranscriptAlone) {
   for (bool before : {true, false}) {
     ScriptedConsole fresh;

@@ -111,6 +111,24 @@ TEST(PlainConsoleKeys, ReadLineEchoesThroughTheReturn) {
   EXPECT_EQ(console.ReadKey(), 'n');
 }
 
+TEST(PlainConsoleKeys, ReadLineKeepsEightyCharactersAndEchoesAll) {
+  const std::string typed(200, 'k');
+  std::istringstream in(typed + "\n");
+  std::ostringstream out;
+  PlainConsole console(in, out);
+  EXPECT_EQ(console.ReadLine(), std::string(80, 'k'));
+  EXPECT_EQ(out.str(), typed + "\n");
+}
+
+TEST(PlainConsoleKeys, ReadLineOnATerminalThatEchoesWritesNothing) {
+  std::istringstream in("yes\n");
+  std::ostringstream out;
+  PlainConsole console(in, out, true);
+  EXPECT_TRUE(console.InputEchoes());
+  EXPECT_EQ(console.ReadLine(), "yes");
+  EXPECT_EQ(out.str(), "");
+}
+
 TEST(PlainConsoleKeys, ReadLineAtEndOfInputInMidLine) {
   std::istringstream in("ab");
   std::ostringstream out;

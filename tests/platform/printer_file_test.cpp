@@ -53,7 +53,9 @@ TEST_F(PrinterFileTest, PortZeroAppendsToItsFileAsUtf8) {
   const std::uint8_t bytes[] = {'A', '\r', '\n', '\b', 0xC4, 0x82};
   for (std::uint8_t c : bytes) EXPECT_EQ(printer.Print(c), 0x90);
   printer.Close();
-  EXPECT_EQ(Contents(directory / "GAME.PRN"), "old\nA\r\n\b\u2500\u00e9");
+  // A, carriage return, line end; Backspace at the first column stays
+  // there; the line left open is written when the file is closed.
+  EXPECT_EQ(Contents(directory / "GAME.PRN"), "old\nA\n\u2500\u00e9\n");
 }
 
 TEST_F(PrinterFileTest, ARelativePathStaysWhereItWasSet) {
@@ -63,7 +65,7 @@ TEST_F(PrinterFileTest, ARelativePathStaysWhereItWasSet) {
   fs::current_path(directory / "elsewhere");
   printer.Print('x');
   printer.Close();
-  EXPECT_EQ(Contents(directory / "HERE.PRN"), "x");
+  EXPECT_EQ(Contents(directory / "HERE.PRN"), "x\n");
 }
 
 TEST_F(PrinterFileTest, NotReadyWhenTheFileCannotBeOpenedForAppending) {
@@ -113,10 +115,11 @@ TEST_F(PrinterFileTest, TranscriptHoldsWhatWasShownBetweenScriptAndUnscript) {
   StopScript();
   GameWriteLine("after");
   ThePrinterFile().Close();
-  // The screen showed a bare line end for the empty line; the transcript
-  // keeps the blank the game wrote for it.
+  // The screen showed a bare line end for the empty line; on the page the
+  // blank the game wrote for it is dropped as a trailing blank, and the
+  // Return's carriage return and blank overprint nothing.
   EXPECT_EQ(console.Written().substr(from, to - from), "\r\nNow what? LOOK\r\r\nA dark hall.\r\n");
-  EXPECT_EQ(Contents(directory / "GAME.PRN"), " \r\nNow what? LOOK\r \r\nA dark hall.\r\n");
+  EXPECT_EQ(Contents(directory / "GAME.PRN"), "\nNow what? LOOK\nA dark hall.\n");
 }
 
 TEST_F(PrinterFileTest, ScriptInADirectoryThatCannotBeWrittenIsNotReady) {
