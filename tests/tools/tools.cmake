@@ -12,3 +12,6 @@ add_test(NAME tools/docs_agree
   COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tools/docs_agree.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
 add_test(NAME tools/demo_showcase
   COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tools/demo_showcase.sh $<TARGET_FILE:plyx-gamewriter> $<TARGET_FILE:plyx-inspect> ${PROJECT_BINARY_DIR}/games/hollow)
+add_test(NAME tools/record_in_tmux
+  COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tools/record_in_tmux.sh $<TARGET_FILE:plyx> ${PROJECT_BINARY_DIR}/games/hollow)
+set_tests_properties(tools/record_in_tmux PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
