@@ -6,7 +6,6 @@
 #include "database/loader.h"
 #include "database/verb_table.h"
 #include "database/world.h"
-#include "engine/run_commands.h"
 #include "parser/sentence.h"
 #include "session/turn_state.h"
 #include "support/scratch_dir.h"
@@ -148,7 +147,6 @@ bool LoadLargestGame(std::string& error) {
   ResetWorld();
   ResetSentence();
   ResetTurn();
-  ResetEngine();
   InitVerbTable();
   OpenGameOutput();
   return LoadGame(LargestGameName(), error);

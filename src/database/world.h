@@ -39,6 +39,11 @@ struct WorldState {
   int16 MaxCreature = 0;
   int16 CommandCount = 0;
   bool HasCommands = false;
+  // The current command still awaits the later meta-command passes and the
+  // built-in verb.
+  bool SentencePending = false;
+  // The current command is the first of the game or of a comeback.
+  bool FirstTurn = false;
   int16 CarriedCount = 0;
   int16 WornCount = 0;
   int16 BonusScore = 0;

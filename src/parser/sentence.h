@@ -35,6 +35,8 @@ struct SentenceState {
   // The addressee of the typed line: a creature, 106 anybody, 107 everybody.
   int16 AddresseeNumber = 0;
   ShortText AddresseeName;
+  // Holds the addressee while the meta-command passes run.
+  int16 SavedAddresseeNumber = 0;
 
   // The verb in the player's own words, lower case.
   ShortText TypedVerb;

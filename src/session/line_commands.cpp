@@ -55,7 +55,8 @@ bool LineGoesOn(const SentenceState& sentence) {
 }  // namespace
 
 bool QuitConfirmed(const SentenceState& sentence) {
-  return !sentence.StopLine && (sentence.ParsedVerb == "Q" || sentence.ParsedVerb == "QUIT");
+  return !sentence.StopLine && !Turn().PresenceRefused &&
+         (sentence.ParsedVerb == "Q" || sentence.ParsedVerb == "QUIT");
 }
 
 bool GameIsOver() {
@@ -66,15 +67,15 @@ bool GameIsOver() {
 void RunTurn(std::string_view command) {
   WorldState& state = State();
   SentenceState& sentence = Sentence();
-  CommandEngineState& engine = Engine();
   TurnState& turn = Turn();
 
-  engine.SentencePending = true;
+  state.SentencePending = true;
+  turn.PresenceRefused = false;
   AnalyseCommand(command);
   sentence.PreviousVerb = sentence.ParsedVerb;
   if (!sentence.StopLine) {
     state.MoveCount = Add16(state.MoveCount, 1);
-    engine.FirstTurn = turn.FreshStart;
+    state.FirstTurn = turn.FreshStart;
     turn.FreshStart = false;
     RunCommandPasses();
     // Copies: a handler may change the sentence while it runs.
@@ -82,8 +83,11 @@ void RunTurn(std::string_view command) {
     const ShortText noun = sentence.ParsedNoun;
     const ShortText preposition = sentence.ParsedPreposition;
     const ShortText object = sentence.ParsedObject;
-    if (engine.SentencePending) CheckPresence(noun, object);
-    if (engine.SentencePending) DispatchVerb(verb, noun, preposition, object);
+    if (state.SentencePending) {
+      CheckPresence(noun, object);
+      turn.PresenceRefused = !state.SentencePending;
+    }
+    if (state.SentencePending) DispatchVerb(verb, noun, preposition, object);
     DescribeRoom();
     CreaturesTakeTurn();
     TakeRoomEndings();

@@ -9,7 +9,6 @@
 #include "console/transcript.h"
 #include "database/score.h"
 #include "database/world.h"
-#include "engine/run_commands.h"
 #include "parser/find_object.h"
 #include "parser/normalise.h"
 #include "parser/sentence.h"
@@ -105,7 +104,6 @@ void PlayLine() {
 
 void RunGame() {
   ResetTurn();
-  ResetEngine();
   ForgetUndo();
   DescribeRoom();
   do {

@@ -12,6 +12,9 @@ struct TurnState {
   bool MoreCommands = false;
   // The next accepted command is the first of the game or of a comeback.
   bool FreshStart = true;
+  // The presence check refused the current command: a QUIT that was never
+  // asked does not end the game.
+  bool PresenceRefused = false;
 };
 
 TurnState& Turn();

@@ -6,7 +6,6 @@
 #include "console/transcript.h"
 #include "database/queries.h"
 #include "database/world.h"
-#include "engine/run_commands.h"
 #include "parser/find_object.h"
 #include "saves/restore_game.h"
 #include "saves/save_game.h"
@@ -135,7 +134,7 @@ bool DispatchWithNoun(std::string_view verb, std::string_view noun, std::string_
 }  // namespace
 
 void CheckPresence(std::string_view noun, std::string_view object) {
-  Engine().SentencePending = false;
+  State().SentencePending = false;
   for (std::string_view word : {noun, object}) {
     const int16 thing = FindObject(word);
     const std::string lower = Lowered(word);
@@ -144,7 +143,7 @@ void CheckPresence(std::string_view noun, std::string_view object) {
                   " here.");
     return;
   }
-  Engine().SentencePending = true;
+  State().SentencePending = true;
 }
 
 void DispatchVerb(std::string_view verb, std::string_view noun, std::string_view preposition,

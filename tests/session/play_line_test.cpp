@@ -14,7 +14,6 @@
 #include "console/screen.h"
 #include "database/verb_table.h"
 #include "database/world.h"
-#include "engine/run_commands.h"
 #include "parser/sentence.h"
 #include "session/line_commands.h"
 #include "session/turn_state.h"
@@ -34,7 +33,6 @@ class PlayLineTest : public ::testing::Test {
     InitVerbTable();
     ResetSentence();
     ResetTurn();
-    ResetEngine();
     OpenGameOutput();
     Colours() = kDefaultColours;
     State().LastDescribedRoom = 2;

@@ -10,7 +10,6 @@
 #include "console/game_output.h"
 #include "database/verb_table.h"
 #include "database/world.h"
-#include "engine/run_commands.h"
 #include "parser/find_object.h"
 #include "parser/normalise.h"
 #include "parser/sentence.h"
@@ -32,7 +31,6 @@ class TurnTest : public ::testing::Test {
     InitVerbTable();
     ResetSentence();
     ResetTurn();
-    ResetEngine();
     OpenGameOutput();
     Room(2).Exits[0] = 3;
     State().LastDescribedRoom = 2;
@@ -105,10 +103,10 @@ TEST_F(TurnTest, TheFirstAcceptedCommandIsTheFirstTurn) {
   Play("XYZZY");
   EXPECT_TRUE(Turn().FreshStart);
   Play("WAIT");
-  EXPECT_TRUE(Engine().FirstTurn);
+  EXPECT_TRUE(State().FirstTurn);
   EXPECT_FALSE(Turn().FreshStart);
   Play("WAIT");
-  EXPECT_FALSE(Engine().FirstTurn);
+  EXPECT_FALSE(State().FirstTurn);
 }
 
 TEST_F(TurnTest, EndConditionsComeFromTheRoomAfterTheTurn) {
@@ -156,7 +154,7 @@ TEST_F(ComeBackTest, AComebackStartsAfreshWhereTheGameSays) {
   EXPECT_EQ(State().MoveCount, 1) << "the rest of the line is dropped";
   EXPECT_TRUE(Turn().FreshStart);
   Play("WAIT");
-  EXPECT_TRUE(Engine().FirstTurn);
+  EXPECT_TRUE(State().FirstTurn);
   EXPECT_EQ(State().MoveCount, 2) << "the move count stays as the death left it";
 }
 
