@@ -6,7 +6,6 @@
 
 #include "console/game_output.h"
 #include "database/world.h"
-#include "engine/run_commands.h"
 #include "parser/normalise.h"
 #include "parser/sentence.h"
 #include "parser/word_classes.h"
@@ -25,7 +24,6 @@ constexpr std::size_t kUndoLines = 100;
 struct GameSnapshot {
   WorldState World;
   SentenceState Words;
-  CommandEngineState Commands;
   TurnState Line;
   std::vector<std::uint8_t> Records;
   std::array<LineText, kQuestionCount + 1> Questions, Answers;
@@ -45,7 +43,7 @@ void Take(const std::vector<std::uint8_t>& bytes, std::size_t& at, Record* recor
 }
 
 GameSnapshot Snapshot() {
-  GameSnapshot s{State(), Sentence(), Engine(), Turn(), {}, Tables().Questions, Tables().Answers};
+  GameSnapshot s{State(), Sentence(), Turn(), {}, Tables().Questions, Tables().Answers};
   for (int r = 2; r <= State().MaxRoom; ++r)
     if (RoomAt(r)) Put(s.Records, RoomAt(r));
   for (int n = 200; n <= State().MaxNoun; ++n)
@@ -62,7 +60,6 @@ void PutBack(const GameSnapshot& s) {
   State() = s.World;
   State().ScriptingOn = scripting;
   Sentence() = s.Words;
-  Engine() = s.Commands;
   Turn() = s.Line;
   Tables().Questions = s.Questions;
   Tables().Answers = s.Answers;

@@ -39,6 +39,18 @@ noun lever
   location cellar
 message 4
 | The door is painted on.
+verb DUMMY_VERB1 PRAY KNEEL
+command DUMMY_VERB1
+  InRoom cellar
+  GoToRoom pit
+command PUSH LEVER
+  InRoom hall
+  ChangeExit 4 pit
+command WAIT
+  NOT InRoom hall
+  GoToRoom attic
+command ANY
+  GoToRoom attic
 )";
 
 std::set<std::string> LinesWith(const std::string& dot, const std::string& mark) {
@@ -58,7 +70,10 @@ TEST(InspectMap, SmallGameEdgeByEdge) {
   // Hall and cellar pair up (one edge, both ways); the way up and the
   // pit's north are one-way; the attic's west leads to itself; the message
   // exit is dotted; the magic word (no special noun) and the lever's
-  // special move are dashed.
+  // special move are dashed; the commands' moves from the room of their
+  // InRoom are dashed blue (the prayer in the cellar, the lever opening
+  // the hall's west exit), and moves of commands placed in no room (NOT
+  // InRoom, no InRoom) are not drawn.
   std::set<std::string> edges = {
       "  r2 -> r3 [label=\"north / south\", dir=both];",
       "  r2 -> r2_east [label=\"east\", style=dotted];",
@@ -67,6 +82,8 @@ TEST(InspectMap, SmallGameEdgeByEdge) {
       "  r3 -> r2 [label=\"special: LEVER\", style=dashed];",
       "  r4 -> r4 [label=\"west\"];",
       "  r5 -> r2 [label=\"north\"];",
+      "  r3 -> r5 [label=\"PRAY\", style=dashed, color=blue];",
+      "  r2 -> r5 [label=\"west (PUSH LEVER)\", style=dashed, color=blue];",
   };
   EXPECT_EQ(LinesWith(dot, "->"), edges) << dot;
   std::set<std::string> nodes = {

@@ -1,9 +1,12 @@
 // The rooms and their exits as a Graphviz graph: exits that pair up are
 // one edge drawn both ways, message exits are dotted, the special and
-// magic moves dashed; dark rooms are grey, ending rooms drawn doubled.
+// magic moves dashed, and the moves of meta-commands (GoToRoom, an exit
+// opened by ChangeExit, from the room of their InRoom) dashed blue; dark
+// rooms are grey, ending rooms drawn doubled.
 #include <set>
 #include <sstream>
 
+#include "engine/token_table.h"
 #include "inspect.h"
 
 namespace plyx::inspect {
@@ -32,6 +35,53 @@ std::string MessageLabel(const gamewriter::Game& game, int m) {
 }
 
 std::string Id(int room) { return "r" + std::to_string(room); }
+
+// A command as the player would type it: a game-defined verb by its first
+// synonym, the every-turn commands as such.
+std::string CommandWords(const gamewriter::Game& game, const CommandRecord& r) {
+  std::string verb = r.Verb.str();
+  if (verb == "ANY") return "every turn";
+  int v = gamewriter::VerbNumberOf(verb);
+  if (v >= 56 && v < static_cast<int>(game.VerbSynonyms.size()) && game.VerbSynonyms[v]) {
+    std::istringstream words(*game.VerbSynonyms[v]);
+    std::string first;
+    if (words >> first) verb = first;
+  }
+  return verb + (r.Noun.str() == "ANY" ? "" : " " + r.Noun.str());
+}
+
+// The moves a meta-command makes from the room its InRoom names: GoToRoom
+// and an exit opened by ChangeExit, drawn dashed and blue with the command.
+void CommandMoves(const gamewriter::Game& game, std::ostringstream& out) {
+  for (const gamewriter::CommandDef& c : game.Commands) {
+    const CommandRecord& r = c.Record;
+    std::string label = CommandWords(game, r);
+    int from = 0;
+    bool negated = false;
+    for (int pos = 0; pos < kTokenSlots;) {
+      int t = r.Tokens[pos] & 0xFF;
+      if (t == kTokenNot) {
+        negated = true;
+        ++pos;
+        continue;
+      }
+      if (t > kLastToken) break;
+      int p1 = pos + 1 < kTokenSlots ? r.Tokens[pos + 1] : 0;
+      int p2 = pos + 2 < kTokenSlots ? r.Tokens[pos + 2] : 0;
+      if (t == 0 && !negated && from == 0 && p1 != 0) from = p1;
+      if (from != 0 && game.Rooms.count(from) && !negated) {
+        if (t == 92 && game.Rooms.count(p1))
+          out << "  " << Id(from) << " -> " << Id(p1) << " [label=\"" << Escaped(label)
+              << "\", style=dashed, color=blue];\n";
+        if (t == 153 && p1 >= 1 && p1 <= 12 && game.Rooms.count(p2))
+          out << "  " << Id(from) << " -> " << Id(p2) << " [label=\"" << kDirections[p1 - 1] << " (" << Escaped(label)
+              << ")\", style=dashed, color=blue];\n";
+      }
+      negated = false;
+      pos += 1 + TokenParameters(t);
+    }
+  }
+}
 
 }  // namespace
 
@@ -83,6 +133,7 @@ std::string MapOf(const gamewriter::Game& game) {
       out << "  " << Id(n) << " -> " << Id(r.SpecialRoom) << " [label=\"" << Escaped(how) << "\", style=dashed];\n";
     }
   }
+  CommandMoves(game, out);
   out << "}\n";
   return out.str();
 }
