@@ -1,6 +1,7 @@
 // The one interface between the game and the machine's screen, keyboard,
 // timer, loudspeaker and printer ports. Back ends: terminal (ncurses),
-// plain (standard input and output) and scripted (tests).
+// plain (standard input and output), web (the page's grid, in the
+// WebAssembly build) and scripted (tests).
 #pragma once
 #include <cstddef>
 #include <cstdint>

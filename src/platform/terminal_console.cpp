@@ -133,12 +133,6 @@ enum class ColourMode { Sixteen, EightWithBold, None };
 constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                                 COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-// The characters that code page 437 shows for the control bytes.
-constexpr std::array<char32_t, 32> kControlGlyphs = {
-    0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9,
-    0x2642, 0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7,
-    0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC};
-
 // The message of a window too small for the screen.
 constexpr std::string_view kTooSmall = "Please make this window at least 80 columns by 25 rows.";
 // The characters of one escape sequence come together; a longer gap ends
@@ -370,9 +364,7 @@ class TerminalConsole : public Console {
     mvwadd_wchnstr(window_, row, column, &cell, 1);
   }
 
-  static char32_t Shown(std::uint8_t c) {
-    return c < 32 ? kControlGlyphs[c] : c == 127 ? char32_t{0x2302} : Cp437ToUnicode(c);
-  }
+  static char32_t Shown(std::uint8_t c) { return Cp437Glyph(c); }
 
   static const cchar_t* LineDrawing(std::uint8_t c) {
     switch (c) {

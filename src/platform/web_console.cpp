@@ -1,0 +1,153 @@
+#include "platform/web_console.h"
+
+#include "platform/clock.h"
+#include "platform/cp437.h"
+#include "platform/printer_file.h"
+
+namespace plyx {
+namespace {
+
+constexpr int kColumns = web::kColumns;
+constexpr int kRows = web::kRows;
+static_assert(kColumns == ScreenCells::kColumns && kRows == ScreenCells::kRows, "the page's grid is the screen");
+constexpr std::uint8_t kBackspace = 8;
+constexpr std::uint8_t kBell = 7;
+constexpr std::uint8_t kReturn = 13;
+constexpr std::uint8_t kCtrlAtScanCode = 3;
+
+int ShapeNumber(CursorShape shape) {
+  switch (shape) {
+    case CursorShape::Hidden: return 0;
+    case CursorShape::Block: return 1;
+    case CursorShape::Normal: return 2;
+  }
+  return 2;
+}
+
+}  // namespace
+
+WebConsole::WebConsole() : plain_(web::PlainMode()) { ClearWindow(); }
+
+void WebConsole::WriteChar(std::uint8_t c) {
+  if (plain_) Log(c);
+  if (c == kBell) {
+    if (!plain_) web::Beep();
+    return;
+  }
+  screen_.Write(c);
+}
+
+// The plain console's stream: CR is not written, everything else is.
+void WebConsole::Log(std::uint8_t c) {
+  if (c == '\r') return;
+  AppendUtf8(log_, Cp437ToUnicode(c));
+}
+
+void WebConsole::SetForeground(int colour) {
+  foreground_ = colour & 15;
+  screen_.SetColours(foreground_, background_);
+}
+
+void WebConsole::SetBackground(int colour) {
+  background_ = colour & 7;
+  screen_.SetColours(foreground_, background_);
+}
+
+void WebConsole::Present() {
+  if (!log_.empty()) {
+    web::AppendLog(log_);
+    log_.clear();
+  }
+  for (int row = 0; row < kRows; ++row) {
+    if (!screen_.TakeChanged(row)) continue;
+    for (int column = 0; column < kColumns; ++column) {
+      const ScreenCell& cell = screen_.At(row, column);
+      cells_[static_cast<std::size_t>(row * kColumns + column)] =
+          static_cast<web::Cell>(Cp437Glyph(cell.character)) | static_cast<web::Cell>(cell.foreground) << 16 |
+          static_cast<web::Cell>(cell.background) << 20;
+    }
+  }
+  web::Present(cells_.data(), screen_.CursorRow(), screen_.CursorColumn(), ShapeNumber(shape_));
+}
+
+bool WebConsole::KeyPressed() {
+  Present();
+  return !keys_.empty() || web::KeyWaiting();
+}
+
+std::uint8_t WebConsole::ReadKey() {
+  while (keys_.empty()) {
+    Present();
+    int key = web::NextKey();
+    // The page may switch its mode only while the program waits.
+    plain_ = web::PlainMode();
+    if (key == web::kNoMoreKeys) throw EndOfInput{};
+    Translate(key);
+  }
+  std::uint8_t key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+void WebConsole::Translate(int key) {
+  if (key >= web::kExtendedKey) {
+    keys_.push_back(0);
+    keys_.push_back(static_cast<std::uint8_t>(key - web::kExtendedKey));
+  } else if (key == 0) {
+    keys_.push_back(0);  // Ctrl-@, as the keyboard reports it
+    keys_.push_back(kCtrlAtScanCode);
+  } else if (key > 0 && key < 128) {
+    keys_.push_back(static_cast<std::uint8_t>(key));
+  } else if (auto byte = UnicodeToCp437(static_cast<char32_t>(key))) {
+    keys_.push_back(*byte);
+  }
+}
+
+// The line input of each mode's model: the plain console's (every key
+// echoed, a line end after Return) or the terminal's (Backspace takes a
+// character back, CR LF after Return).
+std::string WebConsole::ReadLine() {
+  std::string line;
+  for (;;) {
+    std::uint8_t key = ReadKey();
+    if (key == 0) {
+      ReadKey();  // an extended key types nothing into a line
+      continue;
+    }
+    if (key == kReturn) break;
+    if (key == kBackspace && !plain_) {
+      if (!line.empty()) {
+        line.pop_back();
+        WriteChar(kBackspace);
+        WriteChar(' ');
+        WriteChar(kBackspace);
+      }
+      continue;
+    }
+    if (line.size() < kLineInputKept) line.push_back(static_cast<char>(key));
+    WriteChar(key);
+  }
+  if (!plain_) WriteChar('\r');
+  WriteChar('\n');
+  Present();
+  return line;
+}
+
+// The plain console's waits take no time and its tones are silent.
+void WebConsole::Delay(int milliseconds) {
+  Present();
+  if (plain_ || NoDelay() || milliseconds <= 0) return;
+  web::Sleep(milliseconds);
+  plain_ = web::PlainMode();
+}
+
+void WebConsole::Tone(int hertz) {
+  if (!plain_) web::StartTone(hertz);
+}
+void WebConsole::Silence() { web::StopTone(); }
+
+std::uint8_t WebConsole::PrintChar(int port, std::uint8_t c) { return PrinterPortPrint(port, c); }
+std::uint8_t WebConsole::PrinterStatus(int port) { return PrinterPortStatus(port); }
+void WebConsole::EndPrinting(int port) { PrinterPortEnd(port); }
+
+}  // namespace plyx

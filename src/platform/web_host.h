@@ -1,0 +1,48 @@
+// The services of the web page that runs the WebAssembly build: the grid
+// it draws, the keys it hands back, its timers, sound and storage. Only
+// the web console and the web build's main use them.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace plyx::web {
+
+constexpr int kColumns = 80;
+constexpr int kRows = 25;
+
+// A key from the page is a Unicode character, or kExtendedKey plus the
+// scan code of a function or cursor key; kNoMoreKeys when the page has
+// closed the game and no key can ever come.
+constexpr int kExtendedKey = 0x110000;
+constexpr int kNoMoreKeys = -1;
+
+// One cell of the grid: the character shown (a Unicode character of the
+// basic plane) in the low 16 bits, the foreground in bits 16..19, the
+// background in bits 20..22.
+using Cell = std::uint32_t;
+
+// Shows the whole grid (kRows rows of kColumns cells) and the cursor at a
+// row and column counted from 0; shape 0 hidden, 1 block, 2 normal.
+void Present(const Cell* cells, int row, int column, int shape);
+// Adds UTF-8 text to the page's plain-mode log.
+void AppendLog(std::string_view utf8);
+// The page is in plain mode (a log and a text field instead of the grid).
+bool PlainMode();
+// Waits, without blocking the page, for the next key.
+int NextKey();
+bool KeyWaiting();
+// Waits, without blocking the page, for `milliseconds`.
+void Sleep(int milliseconds);
+void StartTone(int hertz);
+void StopTone();
+void Beep();
+
+// Mounts the browser's persistent storage at /plyx, loads it, and lets the
+// page place the chosen game's files in their folder (main does this
+// before anything else).
+void OpenStorage();
+// Tells the page that the program has ended (it stores what the game
+// wrote and offers to play again).
+void ProgramEnded();
+
+}  // namespace plyx::web
