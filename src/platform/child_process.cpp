@@ -12,6 +12,12 @@ extern char** environ;
 namespace plyx {
 
 int RunChild(const std::string& program, const std::vector<std::string>& arguments) {
+#if defined(__EMSCRIPTEN__)
+  // A page runs no other programs.
+  (void)program;
+  (void)arguments;
+  return -1;
+#else
   std::vector<std::string> words{program};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
@@ -22,6 +28,7 @@ int RunChild(const std::string& program, const std::vector<std::string>& argumen
   int status = 0;
   if (waitpid(pid, &status, 0) < 0) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
 }
 
 bool ProgramOnPath(const std::string& program) {
