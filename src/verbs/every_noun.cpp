@@ -7,21 +7,27 @@
 
 namespace plyx {
 
-bool ForEachChosenNoun(const std::function<bool(const NounRecord&)>& chosen,
-                       const std::function<void(std::string_view name)>& handle) {
+bool ForEachChosenNumber(const std::function<bool(int16 noun)>& chosen,
+                         const std::function<void(std::string_view name)>& handle) {
   bool any = false;
   for (int n = 200; n <= State().MaxNoun; ++n) {
+    const int16 number = static_cast<int16>(n);
     const NounRecord* noun = NounAt(n);
-    if (noun == nullptr || !chosen(*noun)) continue;
+    if (noun == nullptr || !chosen(number)) continue;
     any = true;
     SentenceState& s = Sentence();
-    s.ParsedNounNumber = static_cast<int16>(n);
+    s.ParsedNounNumber = number;
     s.ParsedAdjective = noun->Adjective;
     s.ParsedNoun = noun->Name;
     const std::string name = noun->Name.str();  // the handler may change the sentence
     handle(name);
   }
   return any;
+}
+
+bool ForEachChosenNoun(const std::function<bool(const NounRecord&)>& chosen,
+                       const std::function<void(std::string_view name)>& handle) {
+  return ForEachChosenNumber([&chosen](int16 n) { return chosen(*NounAt(n)); }, handle);
 }
 
 }  // namespace plyx

@@ -1,0 +1,206 @@
+#include "verbs/manipulation.h"
+
+#include <array>
+#include <string>
+
+#include "console/game_output.h"
+#include "database/queries.h"
+#include "database/text.h"
+#include "database/world.h"
+#include "descriptions/description_printer.h"
+#include "parser/find_object.h"
+#include "parser/sentence.h"
+#include "verbs/creature_words.h"
+#include "verbs/devices.h"
+#include "verbs/observation.h"
+#include "verbs/verb_words.h"
+
+namespace plyx {
+namespace {
+
+using TextTable = std::array<DescriptionRange, 300> GameTables::*;
+// Writes one of a member's answers for thing n named w.
+using Answer = void (*)(int16 n, const std::string& w, std::string_view preposition);
+
+enum class WordChoice {
+  Noun,                        // the noun word only
+  ObjectWhenNounEmpty,         // TURN ON LAMP leaves no noun word out
+  ObjectWhenNounNamesNothing,  // PLAY GAME WITH BALL plays with the ball
+};
+
+// What sets the members of the family apart; the steps are shared.
+struct Member {
+  bool allOnObject;
+  WordChoice choice;
+  Answer notNoun;
+  bool NounRecord::*flag;  // nullptr: the special move needs no flag, and step 7 is the last answer
+  TextTable texts;
+  std::string_view kind;
+  bool blankAfterText;
+  Answer flagNoText;
+  Answer flagClear;
+};
+
+void Say(const std::string& line) { GameWriteLine(line); }
+
+void PushCreature(int16 n, const std::string& w, std::string_view) {
+  const CreatureRecord* creature = CreatureAt(n);
+  if (creature == nullptr) {
+    Say("Nothing happens when I touch the " + w);
+    return;
+  }
+  const CreatureWords words = WordsOf(*creature);
+  if (GenderIndex(*creature) == 0)
+    Say("The " + w + (creature->Hostile ? " appears angry as I reach toward it."
+                                        : " appears calm as I draw closer to it."));
+  else if (creature->Hostile)
+    Say("The " + w + " sneers and pushes my hand away as I reach toward " + words.Obj + ".");
+  else
+    Say("The " + w + " is calm as my hand touches " + words.Obj + ".");
+}
+
+void TurnWithoutTurning(int16 n, const std::string& w, std::string_view preposition) {
+  const NounRecord* noun = NounAt(n);
+  if (noun != nullptr && noun->LightSource) {
+    preposition == "ON" ? DoLight(w) : DoExtinguish(w);
+    return;
+  }
+  Say("I can't seem to turn the " + w + ".");
+}
+
+const Member kTurn{
+    true, WordChoice::ObjectWhenNounEmpty,
+    [](int16, const std::string& w, std::string_view) { Say("I don't know how to turn the " + w); },
+    &NounRecord::Turnable, &GameTables::NounTurn, "TURN_DESCR", true,
+    [](int16, const std::string& w, std::string_view) {
+      Say("Turning the " + w + " doesn't seem to accomplish anything.");
+    },
+    TurnWithoutTurning};
+
+const Member kPush{
+    true, WordChoice::Noun, PushCreature, &NounRecord::Pushable, &GameTables::NounPush,
+    "PUSH_DESCR", false,
+    [](int16, const std::string& w, std::string_view) { Say("The " + w + " ignores my touch."); },
+    [](int16, const std::string& w, std::string_view) { Say("The " + w + " resists my touch."); }};
+
+const Member kPull{
+    true, WordChoice::Noun,
+    [](int16, const std::string& w, std::string_view) {
+      Say("Pulling the " + w + " doesn't seem possible.");
+    },
+    &NounRecord::Pullable, &GameTables::NounPull, "PULL_DESCR", false,
+    [](int16 n, const std::string& w, std::string_view) {
+      Say("Pulling the " + w + " doesn't seem to affect " + std::string(ItThemOf(n)) + " any.");
+    },
+    [](int16, const std::string& w, std::string_view) {
+      Say("Pulling on the " + w + " doesn't seem to work.");
+    }};
+
+void PlayForAWhile(int16, const std::string& w, std::string_view) {
+  Say("I play with the " + w + " for a while. Nothing significant happens.");
+}
+
+const Member kPlay{
+    false, WordChoice::ObjectWhenNounNamesNothing,
+    [](int16, const std::string& w, std::string_view) {
+      Say("Playing with the " + w + " doesn't make much sense!");
+    },
+    &NounRecord::Playable, &GameTables::NounPlay, "PLAY_DESCR", false, PlayForAWhile,
+    PlayForAWhile};
+
+void ChangeForAWhile(int16, const std::string& w, std::string_view) {
+  Say("I " + TypedVerbWord() + " the " + w + " for a while. Nothing significant happens.");
+}
+
+const Member kChangeLocations{
+    false, WordChoice::ObjectWhenNounNamesNothing,
+    [](int16, const std::string& w, std::string_view) {
+      Say("To \"" + TypedVerbWord() + "\" the " + w + " doesn't make much sense!");
+    },
+    nullptr, nullptr, "", false, ChangeForAWhile, ChangeForAWhile};
+
+std::string_view ChosenWord(const Member& m, std::string_view noun, std::string_view object) {
+  switch (m.choice) {
+    case WordChoice::Noun:
+      break;
+    case WordChoice::ObjectWhenNounEmpty:
+      if (noun.empty()) return object;
+      break;
+    case WordChoice::ObjectWhenNounNamesNothing: {
+      const ShortText& parsedObject = Sentence().ParsedObject;
+      if (!parsedObject.empty() && FindObject(noun) == 0) return parsedObject;
+      break;
+    }
+  }
+  return noun;
+}
+
+bool HasText(const Member& m, int16 n) {
+  if (m.texts == nullptr) return false;
+  const DescriptionRange& range = (Tables().*m.texts)[static_cast<std::size_t>(n)];
+  return range.Start >= 1 && range.Lines >= 1;
+}
+
+// The room's special move, made by handling its special noun, held in the
+// hands or lying here (a worn thing does not count). A special room that
+// is no room of the game leads nowhere: the verb then answers as anywhere
+// else, rather than leaving the player outside the world.
+bool MakesSpecialMove(const Member& m, int16 n, int16 where) {
+  const RoomRecord* room = RoomAt(State().CurrentRoom);
+  if (room == nullptr || room->SpecialNoun != n || !IsRoom(room->SpecialRoom)) return false;
+  if (where != kCarried && where != State().CurrentRoom) return false;
+  if (m.flag != nullptr && !(NounAt(n)->*m.flag)) return false;
+  SpecialMove(room->SpecialRoom);
+  return true;
+}
+
+void Handle(const Member& m, std::string_view noun, std::string_view preposition,
+            std::string_view object) {
+  if (noun == "ALL" || (m.allOnObject && object == "ALL")) {
+    Say("Not everything at once - one at a time!");
+    return;
+  }
+  const std::string word(ChosenWord(m, noun, object));
+  const int16 n = FindObject(word);
+  const int16 where = ResolveLocation(n);
+  const std::string w = Lowered(word);
+  if (!IsPresent(n)) {
+    Say("I see no " + w + " here.");
+    return;
+  }
+  if (!IsNoun(n)) {
+    m.notNoun(n, w, preposition);
+    return;
+  }
+  if (MakesSpecialMove(m, n, where)) return;
+  if (m.flag == nullptr || !(NounAt(n)->*m.flag)) {
+    m.flagClear(n, w, preposition);
+    return;
+  }
+  if (!HasText(m, n)) {
+    m.flagNoText(n, w, preposition);
+    return;
+  }
+  ShowDescription(m.kind, n);
+  if (m.blankAfterText) GameWriteLine(" ");
+}
+
+}  // namespace
+
+void DoTurn(std::string_view noun, std::string_view preposition, std::string_view object) {
+  Handle(kTurn, noun, preposition, object);
+}
+
+void DoPush(std::string_view noun, std::string_view preposition, std::string_view object) {
+  Handle(kPush, noun, preposition, object);
+}
+
+void DoPull(std::string_view noun, std::string_view preposition, std::string_view object) {
+  Handle(kPull, noun, preposition, object);
+}
+
+void DoPlay(std::string_view noun) { Handle(kPlay, noun, "", ""); }
+
+void DoChangeLocations(std::string_view noun) { Handle(kChangeLocations, noun, "", ""); }
+
+}  // namespace plyx
