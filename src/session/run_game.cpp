@@ -16,6 +16,7 @@
 #include "session/ending.h"
 #include "session/line_commands.h"
 #include "session/turn_state.h"
+#include "session/undo.h"
 #include "verbs/room_view.h"
 
 namespace plyx {
@@ -62,6 +63,7 @@ void PlayLine() {
   // The score is a walk over every thing of the game: only a console that
   // shows it on a status line needs it.
   const int score = TheConsole().DrawsStatusLine() ? CurrentScore() : 0;
+  TakeLineSnapshot();
   StatusLine(CurrentRoomName(), score, state.MoveCount);
   GameWriteLine(" ");
   GameWrite("Now what? ");
@@ -90,6 +92,11 @@ void PlayLine() {
   UseNormalColours();
   state.LinesSincePause = 0;
 
+  if (IsUndoLine(sentence.RestOfLine)) {
+    UndoLastLine();
+    return;
+  }
+  KeepLineSnapshot();
   if (sentence.RestOfLine.view().substr(0, 6) == "COLORS")
     ChangeColours(score);
   else if (sentence.RestOfLine == "PRINT ORDER FORM")
@@ -100,6 +107,7 @@ void PlayLine() {
 
 void RunGame() {
   ResetTurn();
+  ForgetUndo();
   DescribeRoom();
   do {
     PlayLine();
