@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "real_program.h"
@@ -13,8 +14,8 @@ namespace plyx_real_program {
 namespace {
 
 // A program that held on to what it read would grow by far more: the lines
-// typed are a megabyte and more.
-constexpr long kAllowedGrowthKilobytes = 1024;
+// typed are five megabytes.
+constexpr long kAllowedGrowthKilobytes = 2048;
 
 // The peak of a session of `lines` typed commands, ended by SIGTERM while
 // the program waits for the next one.
@@ -35,10 +36,17 @@ long PeakOfEndlessSession(int lines) {
 }
 
 TEST(EndlessInput, EveryLineIsPlayedInTheSameMemoryUntilAStopSignal) {
+#if defined(__SANITIZE_ADDRESS__)
+  // AddressSanitizer holds freed memory back for a while (its quarantine),
+  // so that a long session would seem to grow with all it ever freed.
+  const char* options = std::getenv("ASAN_OPTIONS");
+  setenv("ASAN_OPTIONS",
+         (std::string(options ? options : "") + ":quarantine_size_mb=1").c_str(), 1);
+#endif
   plyx::test_support::ScratchDirectory scratch;
   WriteEndsGame();
   const long few = PeakOfEndlessSession(200);
-  const long many = PeakOfEndlessSession(200'000);
+  const long many = PeakOfEndlessSession(1'000'000);
   EXPECT_LT(many - few, kAllowedGrowthKilobytes) << few << " kB against " << many << " kB";
 }
 
