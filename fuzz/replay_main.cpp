@@ -63,6 +63,11 @@ void Run(const std::string& input) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  // The targets work in a scratch directory of their own, entered when the
+  // seeds are made: a folder given relative to where we started must be
+  // found from there.
+  for (std::string& arg : args)
+    if (arg.rfind("--", 0) != 0) arg = fs::absolute(arg).string();
   const std::vector<std::string> seeds = PlyxFuzzSeeds();
   if (args.size() == 2 && args[0] == "--write-seeds") {
     fs::create_directories(args[1]);

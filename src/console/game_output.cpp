@@ -29,8 +29,16 @@ void Put(char c) {
   if (g_stream.count == kBufferSize) FlushGameOutput();
 }
 
+// As Put for each character: the buffer is handed on each time it fills.
 void PutText(std::string_view text) {
-  for (char c : text) Put(c);
+  while (!text.empty()) {
+    const std::size_t room = kBufferSize - g_stream.count;
+    const std::size_t n = text.size() < room ? text.size() : room;
+    text.copy(g_stream.buffer.data() + g_stream.count, n);
+    g_stream.count = static_cast<std::uint16_t>(g_stream.count + n);
+    text.remove_prefix(n);
+    if (g_stream.count == kBufferSize) FlushGameOutput();
+  }
 }
 
 void EndCall() { FlushGameOutput(); }
@@ -98,10 +106,7 @@ void GameWriteEcho(std::string_view text) {
   g_stream.echo = false;
 }
 
-void ConsoleWrite(std::string_view text) {
-  Console& console = TheConsole();
-  for (char c : text) console.WriteChar(static_cast<std::uint8_t>(c));
-}
+void ConsoleWrite(std::string_view text) { TheConsole().WriteText(text); }
 
 void ConsoleWriteLine(std::string_view text) {
   ConsoleWrite(text);

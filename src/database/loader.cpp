@@ -1,6 +1,7 @@
 #include "database/loader.h"
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "database/world.h"
@@ -9,6 +10,16 @@ namespace plyx {
 namespace {
 
 RecordFile g_descriptionFile;
+
+// What a read expects: a text, or a function that spells it. The name is
+// spelt only for a message, not for each of the thousands of good lines.
+template <typename What>
+std::string Spell(const What& what) {
+  if constexpr (std::is_invocable_v<const What&>)
+    return what();
+  else
+    return std::string(what);
+}
 
 // The number and text lines of NAME.DA1, read in order. Every read names
 // what it expects, so that a broken file is reported in one line.
@@ -19,8 +30,9 @@ class CountsReader {
   // A number: blanks, control characters and empty lines before it are
   // skipped; it runs to the next blank or the line end, and the rest of
   // its line is ignored.
-  bool Number(const std::string& what, int16& out, std::string& error) {
-    std::string line;
+  template <typename What>
+  bool Number(const What& what, int16& out, std::string& error) {
+    std::string& line = line_;  // kept between reads: no allocation per line
     std::size_t at = 0;
     for (;;) {
       if (!NextLine(line)) return EndsEarly(what, error);
@@ -30,29 +42,31 @@ class CountsReader {
     }
     std::size_t end = at;
     while (end < line.size() && static_cast<unsigned char>(line[end]) > ' ') ++end;
-    std::string word = line.substr(at, end - at);
+    const std::string_view word = std::string_view(line).substr(at, end - at);
     long value = 0;
     if (!ParseNumber(word, value)) {
-      error = fileName_ + " line " + std::to_string(lineNumber_) + " holds \"" + word +
-              "\" where " + what + " belongs.";
+      error = fileName_ + " line " + std::to_string(lineNumber_) + " holds \"" + std::string(word) +
+              "\" where " + Spell(what) + " belongs.";
       return false;
     }
     if (value < -32768 || value > 32767) {
-      error = fileName_ + " line " + std::to_string(lineNumber_) + " holds " + word +
-              ", out of range for " + what + ".";
+      error = fileName_ + " line " + std::to_string(lineNumber_) + " holds " + std::string(word) +
+              ", out of range for " + Spell(what) + ".";
       return false;
     }
     out = static_cast<int16>(value);
     return true;
   }
 
-  bool Range(const std::string& what, DescriptionRange& out, std::string& error) {
-    return Number("the start of " + what, out.Start, error) &&
-           Number("the line count of " + what, out.Lines, error);
+  template <typename What>
+  bool Range(const What& what, DescriptionRange& out, std::string& error) {
+    return Number([&] { return "the start of " + Spell(what); }, out.Start, error) &&
+           Number([&] { return "the line count of " + Spell(what); }, out.Lines, error);
   }
 
   // A text line, kept to its first `limit` characters.
-  bool Text(const std::string& what, std::size_t limit, std::string& out, std::string& error) {
+  template <typename What>
+  bool Text(const What& what, std::size_t limit, std::string& out, std::string& error) {
     if (!NextLine(out)) return EndsEarly(what, error);
     if (out.size() > limit) out.resize(limit);
     return true;
@@ -65,15 +79,16 @@ class CountsReader {
     return true;
   }
 
-  bool EndsEarly(const std::string& what, std::string& error) {
+  template <typename What>
+  bool EndsEarly(const What& what, std::string& error) {
     error = fileName_ + " ends early: line " + std::to_string(lineNumber_ + 1) + " should hold " +
-            what + ".";
+            Spell(what) + ".";
     return false;
   }
 
   // An optional sign and decimal digits, nothing else. Long runs of digits
   // stop accumulating once they are out of range, so nothing overflows.
-  static bool ParseNumber(const std::string& word, long& value) {
+  static bool ParseNumber(std::string_view word, long& value) {
     std::size_t i = 0;
     bool negative = false;
     if (i < word.size() && (word[i] == '+' || word[i] == '-')) negative = word[i++] == '-';
@@ -89,6 +104,7 @@ class CountsReader {
 
   TextFile& file_;
   std::string fileName_;
+  std::string line_;
   int lineNumber_ = 0;
 };
 
@@ -202,9 +218,9 @@ bool ReadCounts(const std::string& baseName, std::string& error) {
 
   std::string line;
   for (int q = 1; q <= kQuestionCount; ++q) {
-    if (!in.Text("question " + std::to_string(q), 80, line, error)) return false;
+    if (!in.Text([&] { return "question " + std::to_string(q); }, 80, line, error)) return false;
     t.Questions[q] = line;
-    if (!in.Text("answer " + std::to_string(q), 80, line, error)) return false;
+    if (!in.Text([&] { return "answer " + std::to_string(q); }, 80, line, error)) return false;
     t.Answers[q] = line;
   }
 
@@ -212,42 +228,48 @@ bool ReadCounts(const std::string& baseName, std::string& error) {
   s.HasCommands = line == "TRUE";
   if (s.HasCommands) {
     for (int k = 0; k < kCommandKeys; ++k) {
-      const std::string key = std::to_string(k);
-      if (!in.Number("the first command of key " + key, t.VerbFirstCommand[k], error) ||
-          !in.Number("the last command of key " + key, t.VerbLastCommand[k], error))
+      if (!in.Number([&] { return "the first command of key " + std::to_string(k); },
+                     t.VerbFirstCommand[k], error) ||
+          !in.Number([&] { return "the last command of key " + std::to_string(k); },
+                     t.VerbLastCommand[k], error))
         return false;
     }
   }
 
   for (int v = 0; v < kVerbCount; ++v) {
-    if (!in.Text("the synonyms of verb " + std::to_string(v), 80, line, error)) return false;
+    if (!in.Text([&] { return "the synonyms of verb " + std::to_string(v); }, 80, line, error)) return false;
     t.VerbSynonyms[v] = line;
   }
 
   for (int m = 1; m <= kMessageCount; ++m)
-    if (!in.Range("message " + std::to_string(m), t.MessageText[m], error)) return false;
+    if (!in.Range([&] { return "message " + std::to_string(m); }, t.MessageText[m], error)) return false;
 
   for (int r = 2; r <= s.MaxRoom; ++r) {
-    const std::string room = "room " + std::to_string(r);
-    if (!in.Range("the description of " + room, t.RoomDescription[r], error) ||
-        !in.Range("the help of " + room, t.HelpOrNounDescription[r], error) ||
-        !in.Range("the special text of " + room, t.RoomSpecial[r], error))
+    auto of = [r](const char* text) {
+      return [text, r] { return std::string(text) + " of room " + std::to_string(r); };
+    };
+    if (!in.Range(of("the description"), t.RoomDescription[r], error) ||
+        !in.Range(of("the help"), t.HelpOrNounDescription[r], error) ||
+        !in.Range(of("the special text"), t.RoomSpecial[r], error))
       return false;
   }
 
   for (int n = 200; n <= s.MaxNoun; ++n) {
-    const std::string noun = " of noun " + std::to_string(n);
-    if (!in.Range("the description" + noun, t.HelpOrNounDescription[n], error) ||
-        !in.Range("the push text" + noun, t.NounPush[n], error) ||
-        !in.Range("the pull text" + noun, t.NounPull[n], error) ||
-        !in.Range("the text" + noun, t.NounText[n], error) ||
-        !in.Range("the turn text" + noun, t.NounTurn[n], error) ||
-        !in.Range("the play text" + noun, t.NounPlay[n], error))
+    auto of = [n](const char* text) {
+      return [text, n] { return std::string(text) + " of noun " + std::to_string(n); };
+    };
+    if (!in.Range(of("the description"), t.HelpOrNounDescription[n], error) ||
+        !in.Range(of("the push text"), t.NounPush[n], error) ||
+        !in.Range(of("the pull text"), t.NounPull[n], error) ||
+        !in.Range(of("the text"), t.NounText[n], error) ||
+        !in.Range(of("the turn text"), t.NounTurn[n], error) ||
+        !in.Range(of("the play text"), t.NounPlay[n], error))
       return false;
   }
 
   for (int c = 300; c <= s.MaxCreature; ++c)
-    if (!in.Range("the description of creature " + std::to_string(c), t.CreatureDescription[c],
+    if (!in.Range([&] { return "the description of creature " + std::to_string(c); },
+                  t.CreatureDescription[c],
                   error))
       return false;
   return true;

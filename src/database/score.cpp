@@ -21,7 +21,9 @@ int16 LastCreature() {
 // room of 0 or of no room scores nothing).
 bool NounScores(int16 n) {
   const int16 treasure = State().TreasureRoom;
-  return (IsRoom(treasure) && ResolveLocation(n) == treasure) || IsPresent(n);
+  const int16 where = ResolveLocation(n);  // what IsPresent asks too
+  return (IsRoom(treasure) && where == treasure) || where == kCarried || where == kWorn ||
+         where == State().CurrentRoom;
 }
 
 }  // namespace
@@ -31,9 +33,12 @@ int16 CurrentScore() {
   for (int16 r = 2; r <= LastRoom(); ++r)
     if (const RoomRecord* room = RoomAt(r); room && room->Seen) score = Add16(score, room->Points);
   for (int16 n = 200; n <= LastNoun(); ++n)
-    if (const NounRecord* noun = NounAt(n); noun && NounScores(n)) score = Add16(score, noun->Points);
+    // A thing of no points adds nothing wherever it is: not looked for.
+    if (const NounRecord* noun = NounAt(n); noun && noun->Points != 0 && NounScores(n))
+      score = Add16(score, noun->Points);
   for (int16 c = 300; c <= LastCreature(); ++c)
-    if (const CreatureRecord* creature = CreatureAt(c); creature && IsPresent(c))
+    if (const CreatureRecord* creature = CreatureAt(c);
+        creature && creature->Points != 0 && IsPresent(c))
       score = Add16(score, creature->Points);
   return score;
 }

@@ -107,21 +107,34 @@ struct GameTables {
   std::array<ShortText, 2> ItThem;
 };
 
+namespace detail {
+// Defined in world.cpp; reached through the functions below, which every
+// turn calls thousands of times and so are inline.
+extern WorldState g_state;
+extern GameTables g_tables;
+}  // namespace detail
+
 // The one world of the running program.
-WorldState& State();
-GameTables& Tables();
+inline WorldState& State() { return detail::g_state; }
+inline GameTables& Tables() { return detail::g_tables; }
 // Forget every record and table and give the state its initial values
 // (used before loading, and by tests).
 void ResetWorld();
 
-bool IsRoom(int n);
-bool IsNoun(int n);
-bool IsCreature(int n);
+inline bool IsRoom(int n) { return n >= 2 && n <= detail::g_state.MaxRoom && n <= kMaxRoomLimit; }
+inline bool IsNoun(int n) {
+  return n >= 200 && n <= detail::g_state.MaxNoun && n <= kMaxNounLimit;
+}
+inline bool IsCreature(int n) {
+  return n >= 300 && n <= detail::g_state.MaxCreature && n <= kMaxCreatureLimit;
+}
 
 // Records by number; nullptr for a number that names no record.
-RoomRecord* RoomAt(int n);
-NounRecord* NounAt(int n);
-CreatureRecord* CreatureAt(int n);
+inline RoomRecord* RoomAt(int n) { return IsRoom(n) ? detail::g_tables.Rooms[n].get() : nullptr; }
+inline NounRecord* NounAt(int n) { return IsNoun(n) ? detail::g_tables.Nouns[n].get() : nullptr; }
+inline CreatureRecord* CreatureAt(int n) {
+  return IsCreature(n) ? detail::g_tables.Creatures[n].get() : nullptr;
+}
 CommandRecord* CommandAt(int k);
 
 }  // namespace plyx

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace plyx {
 
@@ -23,6 +24,11 @@ class Console {
   // Screen. Characters are code page 437 bytes; CR, LF and BS move the
   // cursor. Positions are 1-based and relative to the current window.
   virtual void WriteChar(std::uint8_t c) = 0;
+  // The characters of `text` one after the other, as WriteChar writes them;
+  // a console may take them faster in one piece.
+  virtual void WriteText(std::string_view text) {
+    for (char c : text) WriteChar(static_cast<std::uint8_t>(c));
+  }
   virtual void SelectWindow(Window window) = 0;
   virtual void GotoXY(int column, int row) = 0;
   virtual int WhereX() = 0;

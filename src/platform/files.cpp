@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include <cstring>
@@ -65,11 +66,12 @@ bool TextFile::Open(std::string_view name) {
 bool TextFile::ReadLine(std::string& line) {
   line.clear();
   if (!file_) return false;
-  int c = std::fgetc(file_);
+  // The file is this object's alone: no lock for each character.
+  int c = getc_unlocked(file_);
   if (c == EOF) return false;
   while (c != EOF && c != '\n') {
     line.push_back(static_cast<char>(c));
-    c = std::fgetc(file_);
+    c = getc_unlocked(file_);
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return true;
@@ -101,9 +103,17 @@ bool RecordFile::Open(std::string_view name, std::size_t recordSize) {
   struct stat info {};
   if (fstat(fileno(file_), &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
       info.st_size <= kMaxWholeFile) {
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
-    if (std::fread(bytes.data(), 1, bytes.size(), file_) == bytes.size()) {
+    const auto size = static_cast<std::size_t>(info.st_size);
+    // Memory of its own, its pages made at once rather than one fault at a
+    // time as the read fills them.
+    void* memory = size == 0 ? nullptr
+                             : mmap(nullptr, size, PROT_READ | PROT_WRITE,
+                                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (memory == MAP_FAILED) memory = nullptr;
+    std::unique_ptr<std::uint8_t[], Unmap> bytes(static_cast<std::uint8_t*>(memory), Unmap{size});
+    if ((size == 0 || bytes) && std::fread(bytes.get(), 1, size, file_) == size) {
       bytes_ = std::move(bytes);
+      size_ = size;
       whole_ = true;
       std::fclose(file_);
       file_ = nullptr;
@@ -112,6 +122,10 @@ bool RecordFile::Open(std::string_view name, std::size_t recordSize) {
     }
   }
   return true;
+}
+
+void RecordFile::Unmap::operator()(std::uint8_t* bytes) const {
+  if (bytes != nullptr) munmap(bytes, size);
 }
 
 bool RecordFile::ReadAt(long index, std::uint8_t* out) {
@@ -127,9 +141,9 @@ bool RecordFile::ReadAt(long index, std::uint8_t* out) {
 
 bool RecordFile::ReadNext(std::uint8_t* out) {
   if (whole_) {
-    const std::size_t records = bytes_.size() / recordSize_;
+    const std::size_t records = size_ / recordSize_;
     if (next_ >= records) return false;
-    std::memcpy(out, bytes_.data() + next_ * recordSize_, recordSize_);
+    std::memcpy(out, bytes_.get() + next_ * recordSize_, recordSize_);
     ++next_;
     return true;
   }
@@ -138,7 +152,7 @@ bool RecordFile::ReadNext(std::uint8_t* out) {
 }
 
 long RecordFile::RecordCount() {
-  if (whole_) return static_cast<long>(bytes_.size() / recordSize_);
+  if (whole_) return static_cast<long>(size_ / recordSize_);
   if (!file_) return 0;
   long here = std::ftell(file_);
   if (std::fseek(file_, 0, SEEK_END) != 0) return 0;
@@ -150,8 +164,8 @@ long RecordFile::RecordCount() {
 void RecordFile::Close() {
   if (file_) std::fclose(file_);
   file_ = nullptr;
-  bytes_.clear();
-  bytes_.shrink_to_fit();
+  bytes_.reset();
+  size_ = 0;
   whole_ = false;
   next_ = 0;
 }

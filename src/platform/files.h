@@ -61,7 +61,14 @@ class RecordFile {
   std::FILE* file_ = nullptr;
   std::size_t recordSize_ = 0;
   bool whole_ = false;
-  std::vector<std::uint8_t> bytes_;
+  // The whole file when it was read at once; left uninitialised before the
+  // read, since a game's description file is most of its size.
+  struct Unmap {
+    std::size_t size;
+    void operator()(std::uint8_t* bytes) const;
+  };
+  std::unique_ptr<std::uint8_t[], Unmap> bytes_{nullptr, Unmap{0}};
+  std::size_t size_ = 0;
   std::size_t next_ = 0;  // the record ReadNext gives, when read whole
 };
 

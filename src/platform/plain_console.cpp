@@ -20,7 +20,7 @@ void PlainConsole::WriteChar(std::uint8_t c) {
     return;
   }
   if (c == '\n') {
-    out_.put('\n');
+    Put('\n');
     column_ = 1;
     return;
   }
@@ -30,15 +30,39 @@ void PlainConsole::WriteChar(std::uint8_t c) {
     column_ = column_ >= kColumns ? 1 : column_ + 1;
   }
   if (c < 128) {
-    out_.put(static_cast<char>(c));
+    Put(static_cast<char>(c));
   } else {
-    std::string utf8;
-    AppendUtf8(utf8, Cp437ToUnicode(c));
-    out_ << utf8;
+    AppendUtf8(pending_, Cp437ToUnicode(c));
   }
 }
 
-void PlainConsole::Flush() { out_.flush(); }
+void PlainConsole::WriteText(std::string_view text) {
+  while (!text.empty()) {
+    // A run of printable ASCII is taken whole; anything else one by one.
+    std::size_t run = 0;
+    while (run < text.size() && text[run] >= ' ' && text[run] < 127) ++run;
+    if (run == 0) {
+      WriteChar(static_cast<std::uint8_t>(text[0]));
+      text.remove_prefix(1);
+      continue;
+    }
+    pending_.append(text.data(), run);
+    column_ = (column_ - 1 + static_cast<int>(run % kColumns)) % kColumns + 1;
+    text.remove_prefix(run);
+    if (pending_.size() >= kPendingLimit) Flush();
+  }
+}
+
+void PlainConsole::Flush() {
+  out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+  pending_.clear();
+  out_.flush();
+}
+
+void PlainConsole::FlushBeforeWait() {
+  if (pendingScanCode_ || in_.rdbuf()->in_avail() > 0) return;
+  Flush();
+}
 
 std::uint8_t PlainConsole::PrintChar(int port, std::uint8_t c) { return PrinterPortPrint(port, c); }
 std::uint8_t PlainConsole::PrinterStatus(int port) { return PrinterPortStatus(port); }
@@ -61,7 +85,7 @@ std::optional<std::uint8_t> PlainConsole::PeekByte() {
 }
 
 bool PlainConsole::KeyPressed() {
-  Flush();
+  FlushBeforeWait();
   return true;
 }
 
@@ -90,7 +114,7 @@ std::optional<std::uint8_t> PlainConsole::DecodeUtf8(std::uint8_t lead) {
 }
 
 std::uint8_t PlainConsole::ReadKey() {
-  Flush();
+  FlushBeforeWait();
   EndIfStopRequested();
   if (pendingScanCode_) {
     std::uint8_t code = *pendingScanCode_;
@@ -142,6 +166,7 @@ std::string PlainConsole::ReadLine() {
     if (!inputEchoes_) WriteChar(key);
   }
   if (!inputEchoes_) WriteChar('\n');
+  // Once a pause's line is in, what it echoed is out: pauses are few.
   Flush();
   return line;
 }

@@ -21,6 +21,7 @@ class PlainConsole : public Console {
   ~PlainConsole() override { Flush(); }
 
   void WriteChar(std::uint8_t c) override;
+  void WriteText(std::string_view text) override;
   void SelectWindow(Window) override {}
   void GotoXY(int column, int) override { column_ = column; }
   int WhereX() override { return column_; }
@@ -39,8 +40,9 @@ class PlainConsole : public Console {
   std::string ReadLine() override;
   bool InputEchoes() override { return inputEchoes_; }
 
-  void Delay(int) override {}
-  void Tone(int) override {}
+  // A pause and a tone come after what was written before them.
+  void Delay(int) override { FlushBeforeWait(); }
+  void Tone(int) override { FlushBeforeWait(); }
   void Silence() override {}
 
   // Port 0 prints into the printer file; the others are never ready.
@@ -51,12 +53,26 @@ class PlainConsole : public Console {
   void Flush();
 
  private:
+  // What a turn writes is gathered and handed to the system once, when the
+  // program is about to wait: for a key that has not yet come (a key
+  // already read ahead is taken at once, as the player typed it ahead),
+  // for a pause or a tone.
+  void FlushBeforeWait();
   // The next input byte; nullopt at the end of input.
   std::optional<std::uint8_t> NextByte();
   std::optional<std::uint8_t> PeekByte();
   // A UTF-8 sequence whose lead byte has been read, as its code page 437
   // byte; nullopt when it has none or is malformed.
   std::optional<std::uint8_t> DecodeUtf8(std::uint8_t lead);
+
+  // Held back until the program waits (or there is much of it): the
+  // stream takes it in one piece, and the system in one write.
+  void Put(char c) {
+    pending_.push_back(c);
+    if (pending_.size() >= kPendingLimit) Flush();
+  }
+  static constexpr std::size_t kPendingLimit = 1 << 16;
+  std::string pending_;
 
   std::istream& in_;
   std::ostream& out_;

@@ -228,9 +228,9 @@ class TerminalConsole : public Console {
   }
 
   // Waits while the window is too small; what is typed meanwhile is kept
-  // for the reads that follow.
+  // for the reads that follow. The screen is drawn once a wait, by
+  // KeyPressed: a key typed ahead is taken without a drawing of its own.
   std::uint8_t ReadKey() override {
-    Refresh();
     while (keys_.empty() || tooSmall_) {
       EndIfStopRequested();
       // The keys the library holds already come first; only then is the

@@ -12,6 +12,7 @@
 #include "parser/find_object.h"
 #include "parser/normalise.h"
 #include "parser/sentence.h"
+#include "platform/console.h"
 #include "session/ending.h"
 #include "session/line_commands.h"
 #include "session/turn_state.h"
@@ -59,7 +60,9 @@ void OrderForm() {
 void PlayLine() {
   WorldState& state = State();
   SentenceState& sentence = Sentence();
-  const int score = CurrentScore();
+  // The score is a walk over every thing of the game: only a console that
+  // shows it on a status line needs it.
+  const int score = TheConsole().DrawsStatusLine() ? CurrentScore() : 0;
   TakeLineSnapshot();
   StatusLine(CurrentRoomName(), score, state.MoveCount);
   GameWriteLine(" ");

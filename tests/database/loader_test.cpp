@@ -118,6 +118,22 @@ TEST_F(Loader, RefusesBrokenGamesInOneLine) {
   }
 }
 
+// The counts file's first line names the room play starts in; a number
+// that is no room of the game (none, beyond the rooms, a noun) is refused
+// after a load that succeeds, in one line.
+TEST_F(Loader, AStartRoomThatIsNoRoomIsRefused) {
+  for (const char* start : {"0", "1", "3", "150", "200", "-5"}) {
+    SCOPED_TRACE(start);
+    ResetWorld();
+    dir_.Clear();
+    std::string error;
+    ASSERT_TRUE(Load(kSmallGame + "da1 replace 1 " + start, error)) << error;
+    EXPECT_FALSE(StartRoomIsARoom("TEST", error));
+    EXPECT_EQ(error, std::string("TEST.DA1: the start room ") + start + " is not a room of the game.");
+    DescriptionFile().Close();
+  }
+}
+
 TEST_F(Loader, LoadsTheSmallGame) {
   std::string error;
   ASSERT_TRUE(Load(kSmallGame, error)) << error;

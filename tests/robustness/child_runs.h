@@ -4,6 +4,7 @@
 // counts as hung.
 #pragma once
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +25,9 @@ namespace fs = std::filesystem;
 struct ChildRun {
   std::vector<std::string> args;  // args[0] is the program
   fs::path input, output, errors;
+  // A user to run as (its group too), for a test of permissions that a
+  // privileged user would pass by; -1 keeps the test's own.
+  int user = -1;
 };
 
 struct ChildResult {
@@ -63,6 +67,9 @@ inline pid_t Start(const ChildRun& run) {
   const int out = open(run.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   const int err = open(run.errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (in < 0 || out < 0 || err < 0) _exit(126);
+  if (run.user >= 0 && (setgroups(0, nullptr) != 0 || setgid(static_cast<gid_t>(run.user)) != 0 ||
+                        setuid(static_cast<uid_t>(run.user)) != 0))
+    _exit(125);
   dup2(in, 0);
   dup2(out, 1);
   dup2(err, 2);

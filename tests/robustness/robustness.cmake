@@ -38,3 +38,27 @@ add_test(NAME robustness/key-noise
   COMMAND key-noise $<TARGET_FILE:plyx> ${CMAKE_BINARY_DIR}/games/hollow/HOLLOW
           ${CMAKE_CURRENT_BINARY_DIR}/key-noise-work)
 set_tests_properties(robustness/key-noise PROPERTIES TIMEOUT 900)
+
+# The real program against game files that are directories or FIFOs,
+# directories it may not read or write, a line of a megabyte and input that
+# ends at every kind of prompt.
+# The game's own prompts come from the fuzzing game (a number prompt, a
+# question, a yes/no condition), written at build time.
+set(ROBUSTNESS_PROMPTS_OUT ${CMAKE_CURRENT_BINARY_DIR}/robustness-games/prompts)
+add_custom_command(
+  OUTPUT ${ROBUSTNESS_PROMPTS_OUT}/FUZZ.DA1
+  COMMAND plyx-gamewriter ${PROJECT_SOURCE_DIR}/fuzz/session.game ${ROBUSTNESS_PROMPTS_OUT}
+  DEPENDS plyx-gamewriter ${PROJECT_SOURCE_DIR}/fuzz/session.game
+  COMMENT "Writing the game files of FUZZ"
+  VERBATIM)
+add_custom_target(robustness_prompts_game ALL DEPENDS ${ROBUSTNESS_PROMPTS_OUT}/FUZZ.DA1)
+
+add_executable(hostile-inputs ${CMAKE_CURRENT_SOURCE_DIR}/robustness/hostile_inputs.cpp)
+target_link_libraries(hostile-inputs PRIVATE GTest::gtest_main)
+target_compile_definitions(hostile-inputs PRIVATE
+  PLYX_PROGRAM="$<TARGET_FILE:plyx>"
+  PLYX_HOLLOW="${CMAKE_BINARY_DIR}/games/hollow/HOLLOW"
+  PLYX_PROMPTS_GAME="${ROBUSTNESS_PROMPTS_OUT}/FUZZ"
+  PLYX_WORK_DIR="${CMAKE_CURRENT_BINARY_DIR}/hostile-inputs-work")
+add_dependencies(hostile-inputs plyx robustness_prompts_game)
+gtest_discover_tests(hostile-inputs TEST_PREFIX "robustness/" DISCOVERY_TIMEOUT 60)

@@ -1,0 +1,260 @@
+// The real program against hostile surroundings: game files that are
+// directories or FIFOs, directories it may not read or write, a line of a
+// megabyte, and standard input that ends at every kind of prompt. Each run
+// must end by itself with status 0, in time, with nothing on the error
+// output, having said what it says to a player in plain words.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "child_runs.h"
+
+namespace fs = std::filesystem;
+using namespace plyx_robustness;
+
+namespace {
+
+const std::vector<std::string> kGameFiles = {".DA1", ".DA2", ".DA3", ".DA4", ".DA5", ".D$$",
+                                             ".INS", ".TTL"};
+
+const std::string kReportEnd = "(This game was SAVEd 0 times and RESTOREd 0 times.)\n";
+
+// The first lines a player types to reach the game: Return at the
+// introduction's pause, "n" to the instructions question.
+const std::string kToTheGame = "\nn\n";
+
+class HostileInputs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    work_ = fs::path(PLYX_WORK_DIR) / info->name();
+    fs::remove_all(work_);
+    fs::create_directories(work_ / "game");
+    fs::create_directories(work_ / "play");
+    for (const std::string& ext : kGameFiles)
+      fs::copy_file(std::string(PLYX_HOLLOW) + ext, work_ / "game" / ("HOLLOW" + ext));
+  }
+  void TearDown() override {
+    // Directories made unreadable by a test must be removable again.
+    for (const fs::path& dir : {work_ / "game", work_ / "play"})
+      if (fs::exists(dir)) fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+    if (!HasFailure()) fs::remove_all(work_);
+  }
+
+  // Plays `input` with `game` (a path from the directory play/ of the
+  // test); what the program showed.
+  std::string Play(const std::string& input, const std::string& game = "../game/HOLLOW",
+                   bool unprivileged = false, const std::vector<std::string>& options = {}) {
+    std::ofstream(work_ / "input", std::ios::binary) << input;
+    ChildRun run;
+    run.args = {PLYX_PROGRAM, "--plain", "--no-delay"};
+    run.args.insert(run.args.end(), options.begin(), options.end());
+    run.args.push_back(game);
+    run.input = work_ / "input";
+    run.output = work_ / "output";
+    run.errors = work_ / "errors";
+    // A privileged user reads and writes whatever the permissions say.
+    if (unprivileged && geteuid() == 0) run.user = kNobody;
+    const fs::path before = fs::current_path();
+    fs::current_path(work_ / "play");
+    const ChildResult result = RunAll({run}, 1, std::chrono::seconds(20))[0];
+    fs::current_path(before);
+    EXPECT_EQ(ProblemOf(result, run), "") << "input: " << input.substr(0, 200);
+    return ReadWhole(run.output);
+  }
+
+  static constexpr int kNobody = 65534;
+  fs::path work_;
+};
+
+// A line the output holds, with what surrounds it for the message.
+::testing::AssertionResult Shows(const std::string& output, const std::string& text) {
+  if (output.find(text) != std::string::npos) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "\"" << text << "\" not shown; the output ends:\n"
+         << output.substr(output.size() > 1500 ? output.size() - 1500 : 0);
+}
+
+std::string TrimmedUpper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Its first line holds a blank, which the screen does not keep; the last
+// names the description file that was looked for.
+std::string NoCompiledGame(const std::string& descriptions) {
+  return "\nFinal version data file not present on default drive.\n"
+         "You need to compile your adventure, before playing it.\n"
+         "(i.e., First \"GRINDLE VORTHANE\")\nPLYX program terminated.\n"
+         "plyx: no game file " + descriptions + "\n";
+}
+
+TEST_F(HostileInputs, AGameFileThatIsADirectoryOrAFifoIsAMissingFile) {
+  struct Case {
+    const char* ext;
+    std::string says;  // what a missing file of this kind makes the program say
+  } cases[] = {
+      {".DA1", "Game file HOLLOW.DA1 is missing; PLYX program terminated.\n"},
+      {".DA2", "Game file HOLLOW.DA2 is missing; PLYX program terminated.\n"},
+      {".DA3", "HOLLOW.DA3 is missing.\n"},
+      {".DA4", "HOLLOW.DA4 is missing.\n"},
+      {".DA5", "HOLLOW.DA5 is missing.\n"},
+      {".D$$", NoCompiledGame("../game/HOLLOW.D$$")},
+  };
+  for (const Case& c : cases) {
+    for (const bool fifo : {false, true}) {
+      SCOPED_TRACE(std::string(c.ext) + (fifo ? " as a FIFO" : " as a directory"));
+      const fs::path file = work_ / "game" / (std::string("HOLLOW") + c.ext);
+      const fs::path kept = work_ / "kept";
+      fs::rename(file, kept);
+      if (fifo)
+        ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+      else
+        fs::create_directory(file);
+      const std::string output = Play(kToTheGame + "look\n");
+      EXPECT_TRUE(EndsWith(output, c.says)) << output;
+      fs::remove(file);
+      fs::rename(kept, file);
+    }
+  }
+}
+
+TEST_F(HostileInputs, AGameNameThatIsADirectory) {
+  fs::create_directory(work_ / "game" / "CAVE");
+  EXPECT_EQ(Play("look\n", "../game/CAVE"), NoCompiledGame("../game/CAVE.D$$"));
+}
+
+TEST_F(HostileInputs, AGameDirectoryThatDoesNotExist) {
+  EXPECT_EQ(Play("look\n", "../nowhere/HOLLOW"), "Cannot find directory: ../nowhere\n");
+}
+
+TEST_F(HostileInputs, AGameFileThatCannotBeRead) {
+  fs::permissions(work_ / "game" / "HOLLOW.DA2", fs::perms::none);
+  const std::string output = Play(kToTheGame + "look\n", "../game/HOLLOW", true);
+  EXPECT_TRUE(EndsWith(output, "Game file HOLLOW.DA2 is missing; PLYX program terminated.\n"))
+      << output;
+}
+
+// The game's directory, where saved games go, may be neither listed nor
+// written: RESTORE finds no saved game and SAVE says why it saved nothing;
+// the game goes on.
+TEST_F(HostileInputs, AGameDirectoryThatCannotBeListedOrWritten) {
+  fs::permissions(work_ / "game",
+                  fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+  // RESTORE: the listing, its pause, the listing again, the game disk's
+  // request; then SAVE under a name; QUIT and yes.
+  const std::string output = Play(kToTheGame + "restore\n\n\nsave\nmine\nquit\ny\n",
+                                  "../game/HOLLOW", true);
+  EXPECT_TRUE(Shows(output, "No saved files on this disk.  Please insert another disk and try again."));
+  EXPECT_TRUE(Shows(output, "Please re-insert the Adventure Game Disk now."));
+  EXPECT_TRUE(Shows(output, "Name to save under (1-8 characters, CR to abort): MINE\n"
+                            "Sorry, the game could not be saved. The disk or directory is "
+                            "write-protected.\n"));
+  EXPECT_TRUE(Shows(output, "OK - quitting game.\n"));
+  EXPECT_TRUE(EndsWith(output, kReportEnd)) << output;
+  fs::permissions(work_ / "game", fs::perms::owner_all);
+  for (const fs::directory_entry& entry : fs::directory_iterator(work_ / "game"))
+    EXPECT_EQ(entry.path().filename().string().rfind("HOLLOW.", 0), 0u) << entry.path();
+}
+
+// A line of a megabyte is one command of its first 80 characters (its
+// echo shows it all); the game answers it and then the next line as usual.
+TEST_F(HostileInputs, ALineOfAMegabyte) {
+  const std::string output =
+      Play(kToTheGame + std::string(1 << 20, 'x') + "\nlook\nquit\ny\n");
+  // The word in the message is a short text: its first 22 characters.
+  EXPECT_TRUE(Shows(output, "I don't understand " + std::string(22, 'x') + " as a verb.\n"));
+  EXPECT_TRUE(Shows(output, "Now what? LOOK\n"));
+  EXPECT_TRUE(Shows(output, "Grass grows long around a leaning oak."));
+  EXPECT_TRUE(EndsWith(output, kReportEnd)) << output.substr(output.size() - 500);
+}
+
+// A transcript into a device that is always full: the printer is ready
+// (the file opens), each line it cannot take is lost to the printer alone,
+// and the screen shows everything as without a transcript.
+TEST_F(HostileInputs, ATranscriptIntoAFullDevice) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+  const std::string output =
+      Play(kToTheGame + "script\nlook\nunscript\nlook\nquit\ny\n", "../game/HOLLOW", false,
+           {"--printer", "/dev/full"});
+  EXPECT_EQ(output.find("Printer is not ready"), std::string::npos);
+  EXPECT_TRUE(Shows(output, "Now what? SCRIPT\n"));
+  EXPECT_TRUE(Shows(output, "Now what? LOOK\n\nGrass grows long around a leaning oak."));
+  EXPECT_TRUE(Shows(output, "Now what? UNSCRIPT\n"));
+  EXPECT_TRUE(Shows(output, "OK - quitting game.\n"));
+  EXPECT_TRUE(EndsWith(output, kReportEnd)) << output;
+}
+
+// Standard input that ends at each kind of read: the read gives up, a line
+// end is written where Return would have been, then the score report.
+TEST_F(HostileInputs, EndOfInputAtEveryKindOfPrompt) {
+  const std::string pause = "-- Hit <RETURN> to continue --";
+  const std::string saveName = "(1-8 characters, CR to abort): ";
+  struct Case {
+    const char* prompt;
+    std::string input;
+    std::string read;  // the end of what was shown before the input ended
+    int rooms;         // rooms visited: none before the first is described
+    int saves;
+  } cases[] = {
+      {"the introduction's pause", "", pause, 0, 0},
+      {"the instructions question", "\n", "Would you like to read the instructions ? ", 0, 0},
+      {"the instructions' pause", "\ny\n", pause, 0, 0},
+      {"the command line", kToTheGame, "Now what? ", 1, 0},
+      {"the command line in mid-word", kToTheGame + "loo", "Now what? LOO", 1, 0},
+      {"the quit question", kToTheGame + "quit\n", "Are you sure? (y/n) ", 1, 0},
+      {"the save name", kToTheGame + "save\n", "Name to save under " + saveName, 1, 0},
+      {"the overwrite question", kToTheGame + "save\nmine\nsave\nmine\n",
+       "File exists. Overwrite (y/n)?", 1, 1},
+      {"the restore name", kToTheGame + "save\nmine\nrestore\n", "Name saved under " + saveName, 1, 1},
+      {"the empty listing's pause", kToTheGame + "restore\n", pause, 1, 0},
+      {"the game disk's request", kToTheGame + "restore\n\n", "Hit RETURN when ready to proceed ", 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prompt);
+    // Saved games go beside the game files.
+    for (const fs::directory_entry& entry : fs::directory_iterator(work_ / "game"))
+      if (entry.path().extension() == ".$AV") fs::remove(entry.path());
+    const std::string output = Play(c.input);
+    EXPECT_TRUE(Shows(output, c.read + "\nI visited " + std::to_string(c.rooms) +
+                                  " locations (out of "));
+    EXPECT_TRUE(EndsWith(output, "You scored 0 out of a possible 55 points.\n(This game was SAVEd " +
+                                     std::to_string(c.saves) + " times and RESTOREd 0 times.)\n"))
+        << output.substr(output.size() > 600 ? output.size() - 600 : 0);
+  }
+}
+
+// The same at the reads of the game's own meta-commands: the number
+// prompt, a question, and a condition that asks yes or no.
+TEST_F(HostileInputs, EndOfInputAtTheGamesOwnPrompts) {
+  for (const std::string& ext : kGameFiles)
+    fs::copy_file(std::string(PLYX_PROMPTS_GAME) + ext, work_ / "game" / ("FUZZ" + ext));
+  struct Case {
+    const char* command;
+    std::string read;
+  } cases[] = {
+      {"dial", "What number (from 1 to 9) ? "},
+      {"say", "What has roots nobody sees?"},
+      {"yell", "Please answer Yes or No: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    const std::string output = Play(kToTheGame + c.command + "\n", "../game/FUZZ");
+    EXPECT_TRUE(Shows(output, "Now what? " + TrimmedUpper(c.command) + "\n"));
+    EXPECT_TRUE(Shows(output, c.read + "\nI visited 1 locations (out of "));
+    EXPECT_TRUE(EndsWith(output, "You scored 0 out of a possible 50 points.\n" + kReportEnd)) << output;
+  }
+}
+
+}  // namespace
