@@ -257,29 +257,7 @@ class TerminalConsole : public Console {
   // The typed characters are shown and kept; Backspace takes one back;
   // Return ends the line and moves to the next one.
   std::string ReadLine() override {
-    std::string line;
-    std::size_t typed = 0;  // what Backspace can take back, kept or not
-    for (;;) {
-      std::uint8_t key = ReadKey();
-      if (key == 0) {
-        ReadKey();  // an extended key types nothing into a line
-        continue;
-      }
-      if (key == kReturn) break;
-      if (key == kBackspace) {
-        if (typed > 0) {
-          if (line.size() == typed) line.pop_back();
-          --typed;
-          WriteChar(kBackspace);
-          WriteChar(' ');
-          WriteChar(kBackspace);
-        }
-        continue;
-      }
-      if (line.size() < kLineInputKept) line.push_back(static_cast<char>(key));
-      ++typed;
-      WriteChar(key);
-    }
+    std::string line = ReadEchoedLine(*this, true);
     WriteChar('\r');
     WriteChar('\n');
     Refresh();
