@@ -20,6 +20,9 @@ bool IsCreature(int n) {
   return n >= 300 && n <= g_state.MaxCreature && n <= kMaxCreatureLimit;
 }
 
+bool IsThing(int n) { return IsNoun(n) || IsCreature(n); }
+bool IsPlace(int n) { return n == kNowhere || n == kCarried || n == kWorn || IsRoom(n) || IsThing(n); }
+
 RoomRecord* RoomAt(int n) { return IsRoom(n) ? g_tables.Rooms[n].get() : nullptr; }
 NounRecord* NounAt(int n) { return IsNoun(n) ? g_tables.Nouns[n].get() : nullptr; }
 CreatureRecord* CreatureAt(int n) {

@@ -117,6 +117,11 @@ void ResetWorld();
 bool IsRoom(int n);
 bool IsNoun(int n);
 bool IsCreature(int n);
+// A noun or a creature of this game.
+bool IsThing(int n);
+// Where a noun or creature may be: nowhere, CARRIED, WORN, or a room,
+// noun or creature of this game.
+bool IsPlace(int n);
 
 // Records by number; nullptr for a number that names no record.
 RoomRecord* RoomAt(int n);
