@@ -199,14 +199,8 @@ class TerminalConsole : public Console {
   int WhereY() override { return cells_.WhereY(); }
   void ClearWindow() override { cells_.ClearWindow(); }
 
-  void SetForeground(int colour) override {
-    foreground_ = colour & 15;
-    cells_.SetColours(foreground_, background_);
-  }
-  void SetBackground(int colour) override {
-    background_ = colour & 7;
-    cells_.SetColours(foreground_, background_);
-  }
+  void SetForeground(int colour) override { cells_.SetForeground(colour); }
+  void SetBackground(int colour) override { cells_.SetBackground(colour); }
   bool IsMonochrome() override { return mode_ == ColourMode::None; }
 
   // While the window is too small the cursor stays hidden; the shape
@@ -570,8 +564,6 @@ class TerminalConsole : public Console {
   ScreenCells cells_;
   bool utf8_;
   ColourMode mode_ = ColourMode::None;
-  int foreground_ = 7;
-  int background_ = 0;
   CursorShape shape_ = CursorShape::Normal;
   bool styleSet_ = false;  // the cursor's style was set to the block
   // The window's size when it was last fitted, and whether it is smaller

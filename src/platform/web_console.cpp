@@ -41,16 +41,6 @@ void WebConsole::Log(std::uint8_t c) {
   AppendUtf8(log_, Cp437ToUnicode(c));
 }
 
-void WebConsole::SetForeground(int colour) {
-  foreground_ = colour & 15;
-  screen_.SetColours(foreground_, background_);
-}
-
-void WebConsole::SetBackground(int colour) {
-  background_ = colour & 7;
-  screen_.SetColours(foreground_, background_);
-}
-
 void WebConsole::Present() {
   if (!log_.empty()) {
     web::AppendLog(log_);
