@@ -37,7 +37,15 @@ constexpr int16 W = kWorn;
 constexpr int16 H = kHall;
 constexpr int16 Gone = kNowhere;
 
-using Counts = std::vector<std::pair<int16, int>>;        // place, ContentsCount
+using Counts = std::vector<std::pair<int16, int>>;  // place, ContentsCount
+
+// The troll's killing strike, which several tables end with.
+inline const std::string kTrollStrikes =
+    "\nThe troll takes several long, deep breaths,\n"
+    "then pauses, staring at me.\n"
+    "My throat is grasped in a vice-like grip that\n"
+    "begins to squeeze and squeeze and squeeze!!\n"
+    "I fight for breath, but the struggle is in vain.\n";
 
 // A creature's combat counts.
 struct Temper {

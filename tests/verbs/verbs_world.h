@@ -32,7 +32,7 @@ enum : int16 {
   kWitch = 300, kDog, kTroll, kNun,
 };
 
-using Counts = std::vector<std::pair<int16, int>>;        // place, ContentsCount
+using Counts = std::vector<std::pair<int16, int>>;  // place, ContentsCount
 
 struct Flags {
   int16 noun;
