@@ -42,6 +42,12 @@ Options ParseOptions(const std::vector<std::string>& words) {
         options.mistakes.push_back("plyx: --printer needs a file name");
       else
         options.printerFile = file;
+    } else if (word == "--record") {
+      std::string file = i + 1 < words.size() ? words[++i] : std::string();
+      if (file.empty())
+        options.mistakes.push_back("plyx: --record needs a file name");
+      else
+        options.recordFile = file;
     } else {
       options.mistakes.push_back("plyx: unknown option " + word);
     }
@@ -55,6 +61,7 @@ const std::vector<std::string>& OptionHelpLines() {
       "  --no-delay        timed waits take no time",
       "  --seed N          seed the random numbers with N instead of the clock",
       "  --printer FILE    the file, print pipe or device that the printer prints into",
+      "  --record FILE     write every key typed into FILE (replay: --plain GAME < FILE)",
       "  --help            show this text",
       "  --version         show the version",
   };

@@ -13,10 +13,11 @@ struct Options {
   bool noDelay = false;
   std::optional<std::uint32_t> seed;
   std::string printerFile;  // empty: the game's own NAME.PRN
+  std::string recordFile;   // empty: the keys typed are not recorded
   bool help = false;
   bool version = false;
-  // One line for each unknown "--" word and each --seed / --printer
-  // without a usable value, in the order given; any of them shows the
+  // One line for each unknown "--" word and each --seed / --printer /
+  // --record without a usable value, in the order given; any of them shows the
   // usage text after these lines.
   std::vector<std::string> mistakes;
   std::vector<std::string> gameArguments;

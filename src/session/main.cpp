@@ -6,6 +6,7 @@
 
 #include "platform/options.h"
 #include "platform/plain_console.h"
+#include "platform/recording_console.h"
 #include "platform/standard_streams.h"
 #include "platform/stop_signals.h"
 #include "platform/terminal_console.h"
@@ -24,7 +25,18 @@ int main(int argc, char** argv) {
   // Asked once the terminal console has given way, when the terminal has
   // its own modes back.
   plyx::PlainConsole plain(plyx::StandardInput(), std::cout, plyx::StandardInputEchoes());
-  plyx::SetConsole(terminal ? terminal.get() : static_cast<plyx::Console*>(&plain));
+  plyx::Console* console = terminal ? terminal.get() : static_cast<plyx::Console*>(&plain);
+  std::unique_ptr<plyx::RecordingConsole> recorder;
+  if (!options.recordFile.empty()) {
+    recorder = std::make_unique<plyx::RecordingConsole>(*console, options.recordFile);
+    if (!recorder->IsOpen()) {
+      terminal.reset();
+      std::cout << "plyx: cannot write the recording " << options.recordFile << std::endl;
+      return 0;
+    }
+    console = recorder.get();
+  }
+  plyx::SetConsole(console);
   try {
     plyx::RunProgram(options);
   } catch (const std::exception& error) {

@@ -15,6 +15,7 @@
 #include "session/ending.h"
 #include "session/line_commands.h"
 #include "session/turn_state.h"
+#include "session/undo.h"
 #include "verbs/room_view.h"
 
 namespace plyx {
@@ -59,6 +60,7 @@ void PlayLine() {
   WorldState& state = State();
   SentenceState& sentence = Sentence();
   const int score = CurrentScore();
+  TakeLineSnapshot();
   StatusLine(CurrentRoomName(), score, state.MoveCount);
   GameWriteLine(" ");
   GameWrite("Now what? ");
@@ -87,6 +89,11 @@ void PlayLine() {
   UseNormalColours();
   state.LinesSincePause = 0;
 
+  if (IsUndoLine(sentence.RestOfLine)) {
+    UndoLastLine();
+    return;
+  }
+  KeepLineSnapshot();
   if (sentence.RestOfLine.view().substr(0, 6) == "COLORS")
     ChangeColours(score);
   else if (sentence.RestOfLine == "PRINT ORDER FORM")
@@ -97,6 +104,7 @@ void PlayLine() {
 
 void RunGame() {
   ResetTurn();
+  ForgetUndo();
   DescribeRoom();
   do {
     PlayLine();

@@ -12,6 +12,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/printer_file.h"
+#include "session/installed_demo.h"
 
 namespace plyx {
 
@@ -111,6 +112,7 @@ void ParseArguments(const std::vector<std::string>& arguments) {
   VideoServiceOutput = choice.videoServices;
   if (choice.showUsage) {
     WriteUsageText();
+    if (arguments.empty()) NameInstalledDemo();
     EndProgram();
   }
   CheckGameFiles(choice.gameName);

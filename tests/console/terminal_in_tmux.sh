@@ -312,6 +312,10 @@ check "terminal restored after termination" modes_restored
 start 70 20 "'$plyx' --no-delay HOLLOW"
 wait_for "plyx: the terminal is 70 x 20, smaller than 80 x 25; playing on the plain console."
 wait_for "THE HOLLOW"
+# The game is ended before its terminal goes away: a program built with the
+# leak checker can hang in that checker at its exit after a hang-up.
+keys C-c
+wait_for "[ended]"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"

@@ -60,10 +60,28 @@ TEST(Options, TakenOffWhereverTheyStand) {
 TEST(Options, VersionLineNamesTheProgram) { EXPECT_EQ(VersionLine(), "plyx 0.1.0"); }
 
 TEST(Options, HelpHasOneLinePerOption) {
-  const char* names[] = {"--plain", "--no-delay", "--seed N", "--printer FILE", "--help", "--version"};
+  const char* names[] = {"--plain", "--no-delay", "--seed N", "--printer FILE", "--record FILE", "--help", "--version"};
   ASSERT_EQ(OptionHelpLines().size(), std::size(names));
   for (std::size_t i = 0; i < std::size(names); ++i)
     EXPECT_NE(OptionHelpLines()[i].find(names[i]), std::string::npos) << names[i];
+}
+
+TEST(Options, RecordTakesAFile) {
+  struct Case {
+    std::vector<std::string> words;
+    std::string file;
+    std::vector<std::string> mistakes;
+  } cases[] = {
+      {{"--record", "keys.txt", "CRYPT"}, "keys.txt", {}},
+      {{"CRYPT", "--record"}, "", {"plyx: --record needs a file name"}},
+      {{"CRYPT", "--record", ""}, "", {"plyx: --record needs a file name"}},
+  };
+  for (const Case& c : cases) {
+    Options o = ParseOptions(c.words);
+    EXPECT_EQ(o.recordFile, c.file);
+    EXPECT_EQ(o.mistakes, c.mistakes);
+    EXPECT_EQ(o.gameArguments, std::vector<std::string>{"CRYPT"});
+  }
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ TEST_F(Endings, ThePlainConsoleOnATerminalLeavesTheEchoToIt) {
   plyx.Type("\r");
   ASSERT_TRUE(plyx.WaitFor("Now what? "));
   plyx.Type("wait\r");
-  ASSERT_TRUE(plyx.WaitFor("Time passes...")) << plyx.Shown();
+  ASSERT_TRUE(plyx.WaitFor("Time passes...\r\n")) << plyx.Shown();
   const std::string& shown = plyx.Shown();
   EXPECT_NE(shown.find("Now what? wait\r\n\r\nTime passes...\r\n"), std::string::npos) << shown;
   EXPECT_EQ(shown.find("WAIT"), std::string::npos) << shown;

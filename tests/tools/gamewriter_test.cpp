@@ -9,6 +9,7 @@
 #include <string>
 
 #include "database/loader.h"
+#include "database/world.h"
 #include "support/scratch_dir.h"
 
 namespace plyx {
@@ -54,7 +55,8 @@ TEST(GameWriter, RefusesBadSourcesNamingTheLine) {
       {"game t\nverb GRAB TAKE", "line 2: \"GRAB\" is not a verb name"},
       {"game t\nquestion 26 Why?", "line 2: questions are numbered 1 to 25"},
       {"game t\nomit DA9", "line 2: \"DA9\" is not a game file (DA1 .. DA5, D$$, TTL, INS)"},
-      {"game t\nda1 replace 9999 x", "da1 replace: T.DA1 has no line 9999"},
+      {"game t\nda1 replace 9999 x", "line 2: da1 replace: T.DA1 has no line 9999"},
+      {"game t\nda1 insert 9999 x", "line 2: da1 insert: T.DA1 has no line 9999"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
@@ -127,6 +129,36 @@ TEST(GameWriter, TheDemoGameWrites) {
     EXPECT_TRUE(std::filesystem::exists(std::string("HOLLOW.") + ext)) << ext;
   EXPECT_TRUE(LoadGame("HOLLOW", error)) << error;
   DescriptionFile().Close();
+}
+
+}  // namespace
+}  // namespace plyx
+
+namespace plyx {
+namespace {
+
+// A field given twice keeps the value given last, whether the earlier one
+// was a label (resolved at the end of the source) or a number.
+TEST(GameWriter, FieldGivenTwiceKeepsTheLastValue) {
+  struct Case {
+    const char* lines;
+    int16 location;
+  } cases[] = {
+      {"  location hall\n  location 250\n", 250},
+      {"  location 250\n  location hall\n", 2},
+      {"  location hall\n  location carried\n", kCarried},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    test_support::ScratchDirectory scratch;
+    std::string error;
+    ASSERT_TRUE(gamewriter::WriteGameFromSource(
+        std::string("game T\nstart hall\nroom hall\nnoun lamp\n") + c.lines, ".", error))
+        << error;
+    ResetWorld();
+    ASSERT_TRUE(LoadGame("T", error)) << error;
+    EXPECT_EQ(NounAt(200)->Location, c.location);
+  }
 }
 
 }  // namespace

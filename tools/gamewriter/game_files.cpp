@@ -80,25 +80,11 @@ void Range(std::vector<std::string>& lines, DescriptionRange r) {
 // 0..399 can only come from an explicit verb number; they go last.
 void LayOutCommands(const Game& game, Layout& out, std::array<std::pair<int, int>, kCommandKeys>& ranges,
                     int& count) {
-  std::vector<const CommandDef*> sorted;
-  for (const CommandDef& c : game.Commands) sorted.push_back(&c);
-  auto rank = [](const CommandDef* c) { return c->Key >= 0 && c->Key < kCommandKeys ? c->Key : kCommandKeys; };
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [&](const CommandDef* a, const CommandDef* b) { return rank(a) < rank(b); });
-  ranges.fill({0, -1});
-  count = 0;
-  for (const CommandDef* c : sorted) {
-    int first = ++count;
+  for (const CommandDef* c : CommandsInFileOrder(game)) {
     Append(out.Commands, c->Record);
-    if (c->RedirectTarget) {
-      ++count;
-      Append(out.Commands, *c->RedirectTarget);
-    }
-    int key = rank(c);
-    if (key == kCommandKeys) continue;
-    if (ranges[key].second < 0) ranges[key].first = first;
-    ranges[key].second = count;
+    if (c->RedirectTarget) Append(out.Commands, *c->RedirectTarget);
   }
+  CommandLayout(game, ranges, count);
   for (const auto& [key, range] : game.KeyRanges) ranges[key] = range;
 }
 
@@ -198,13 +184,13 @@ bool ApplyEdits(const Game& game, std::vector<std::string>& lines, std::string& 
     std::size_t at = static_cast<std::size_t>(e.Line - 1);
     if (e.What == DA1Edit::Replace) {
       if (at >= lines.size()) {
-        error = "da1 replace: " + game.Name + ".DA1 has no line " + std::to_string(e.Line);
+        error = "line " + std::to_string(e.SourceLine) + ": da1 replace: " + game.Name + ".DA1 has no line " + std::to_string(e.Line);
         return false;
       }
       lines[at] = e.Text;
     } else {
       if (at > lines.size()) {
-        error = "da1 insert: " + game.Name + ".DA1 has no line " + std::to_string(e.Line);
+        error = "line " + std::to_string(e.SourceLine) + ": da1 insert: " + game.Name + ".DA1 has no line " + std::to_string(e.Line);
         return false;
       }
       lines.insert(lines.begin() + static_cast<long>(at), e.Text);
@@ -222,6 +208,30 @@ std::string TextFileBytes(const std::vector<std::string>& lines) {
 }
 
 }  // namespace
+
+std::vector<const CommandDef*> CommandsInFileOrder(const Game& game) {
+  std::vector<const CommandDef*> sorted;
+  for (const CommandDef& c : game.Commands) sorted.push_back(&c);
+  std::stable_sort(sorted.begin(), sorted.end(), [](const CommandDef* a, const CommandDef* b) {
+    return CommandRank(*a) < CommandRank(*b);
+  });
+  return sorted;
+}
+
+int CommandRank(const CommandDef& c) { return c.Key >= 0 && c.Key < kCommandKeys ? c.Key : kCommandKeys; }
+
+void CommandLayout(const Game& game, std::array<std::pair<int, int>, kCommandKeys>& ranges, int& count) {
+  ranges.fill({0, -1});
+  count = 0;
+  for (const CommandDef* c : CommandsInFileOrder(game)) {
+    int first = ++count;
+    if (c->RedirectTarget) ++count;
+    int key = CommandRank(*c);
+    if (key == kCommandKeys) continue;
+    if (ranges[key].second < 0) ranges[key].first = first;
+    ranges[key].second = count;
+  }
+}
 
 bool WriteGameFiles(const Game& game, const std::string& outDir, std::string& error) {
   Layout layout;

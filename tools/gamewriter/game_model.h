@@ -19,18 +19,21 @@ struct TextBlock {
 };
 
 struct RoomDef {
+  int Line = 0;  // of its header in the source
   RoomRecord Record;
   std::optional<int16> Contents;
   TextBlock Description, Help, Special;
 };
 
 struct NounDef {
+  int Line = 0;  // of its header in the source
   NounRecord Record;
   std::optional<int16> Contents;
   TextBlock Description, Push, Pull, Text, Turn, Play;
 };
 
 struct CreatureDef {
+  int Line = 0;  // of its header in the source
   CreatureRecord Record;
   std::optional<int16> Contents;
   TextBlock Description;
@@ -49,6 +52,7 @@ struct DA1Edit {
   enum Kind { Replace, Insert } What;
   int Line;
   std::string Text;
+  int SourceLine = 0;  // the statement, for the error
 };
 
 struct Game {
@@ -62,6 +66,7 @@ struct Game {
   std::array<std::string, 26> Questions, Answers;  // 1..25
   std::array<std::optional<std::string>, 106> VerbSynonyms;
   std::map<int, TextBlock> Messages;  // 1..250
+  std::map<int, int> MessageLines;    // message -> the source line of its header
 
   std::map<int, RoomDef> Rooms;
   std::map<int, NounDef> Nouns;
@@ -80,6 +85,13 @@ bool ParseGame(const std::string& source, Game& game, std::string& error);
 
 // Writes the files of `game` into `outDir`.
 bool WriteGameFiles(const Game& game, const std::string& outDir, std::string& error);
+
+// Where the commands go: the rank of a command's key in the file (keys
+// outside 0..399 rank last), and the range of records of every key with
+// the number of records, before any `keyrange` override.
+int CommandRank(const CommandDef& c);
+std::vector<const CommandDef*> CommandsInFileOrder(const Game& game);
+void CommandLayout(const Game& game, std::array<std::pair<int, int>, 400>& ranges, int& count);
 
 // The verb number of a verb name (0..105), or -1 when it is none.
 int VerbNumberOf(const std::string& word);

@@ -29,7 +29,9 @@ struct Label {
 };
 
 // A reference by label, resolved once the whole source has been read so
-// that things may be named before they are defined.
+// that things may be named before they are defined. A reference given as
+// a number has no Word and its value in Offset: it is applied again in
+// order, so that the last value given for a field wins.
 struct Pending {
   std::string Word;
   int Line;
@@ -226,7 +228,15 @@ class Parser {
     return true;
   }
 
+  // One word, upper-cased; in double quotes any text, taken exactly.
   bool WordValue(ShortText& out) {
+    bool quoted = false;
+    std::string exact = RestAfter(1, &quoted);
+    if (quoted) {
+      if (exact.size() > 22) return Fail(keyword_ + " holds at most 22 characters");
+      out = exact;
+      return true;
+    }
     if (!Exactly(1)) return false;
     if (words_[1].size() > 22) return Fail(keyword_ + " holds at most 22 characters");
     out = Upper(words_[1]);
@@ -241,6 +251,8 @@ class Parser {
       int16 v;
       if (!Int16Of(word, v)) return false;
       target() = Wrap16(v + offset);  // NOLINT
+      // A label given earlier for the same field must not win at the end.
+      pending_.push_back({"", line_, allowed, v + offset, std::move(target)});
       return true;
     }
     pending_.push_back({Upper(word), line_, allowed, offset, std::move(target)});
@@ -304,6 +316,7 @@ class Parser {
       int number;
       if (!Header(kMessageRef, 1, 250, "message", number)) return false;
       OpenBlock(game_.Messages[number]);
+      game_.MessageLines[number] = line_;
       return true;
     }
     if (k == "GAME") {
@@ -398,7 +411,7 @@ class Parser {
       if (what != "REPLACE" && what != "INSERT") return Fail("da1 takes replace, insert or keep");
       if (!Need(2) || !ParseLong(words_[2], n) || n < 1) return Fail("da1 " + Lower(what) + " takes a line number and a text");
       game_.DA1Edits.push_back({what == "REPLACE" ? DA1Edit::Replace : DA1Edit::Insert,
-                                static_cast<int>(n), RestAfter(3)});
+                                static_cast<int>(n), RestAfter(3), line_});
       return true;
     }
     return Fail("unknown keyword \"" + words_[0] + "\"");
@@ -427,6 +440,7 @@ class Parser {
     int number;
     if (!Header(kRoomRef, 2, 199, "room", number)) return false;
     room_ = &game_.Rooms[number];
+    room_->Line = line_;
     room_->Record.Name = label_.empty() ? "none" : label_;
     section_ = Section::Room;
     return true;
@@ -487,6 +501,7 @@ class Parser {
     int number;
     if (!Header(kNounRef, 200, 299, "noun", number)) return false;
     noun_ = &game_.Nouns[number];
+    noun_->Line = line_;
     NounRecord& n = noun_->Record;
     n.Name = label_;
     n.Adjective = "NO_ADJ";
@@ -568,6 +583,7 @@ class Parser {
     int number;
     if (!Header(kCreatureRef, 300, 399, "creature", number)) return false;
     creature_ = &game_.Creatures[number];
+    creature_->Line = line_;
     creature_->Record.Name = label_;
     creature_->Record.Adjective = "NO_ADJ";
     section_ = Section::Creature;
@@ -593,7 +609,8 @@ class Parser {
       if (g == "IT" || g == "0") c.Gender = 0;
       else if (g == "FEMALE" || g == "1") c.Gender = 1;
       else if (g == "MALE" || g == "2") c.Gender = 2;
-      else Fail("gender is it, female or male");
+      else if (long v; ParseLong(g, v) && v >= 0 && v <= 255) c.Gender = static_cast<std::uint8_t>(v);
+      else Fail("gender is it, female or male (or a number up to 255)");
       return true;
     }
     if (k == "DESCRIPTION") return Exactly(0) && (OpenBlock(creature_->Description), true), true;
@@ -685,6 +702,13 @@ class Parser {
         return false;
       return true;
     }
+    if (k == "TARGETNUMBER") {
+      if (!c.RedirectTarget) return Fail("targetnumber follows the redirect line");
+      int16 v;
+      if (!IntValue(v)) return false;
+      c.RedirectTarget->VerbNumber = v;
+      return true;
+    }
     if (k == "VERBNUMBER") {
       int16 v;
       if (!IntValue(v)) return false;
@@ -727,6 +751,10 @@ class Parser {
     for (Pending& p : pending_) {
       line_ = p.Line;
       int number;
+      if (p.Word.empty()) {
+        p.Target() = Wrap16(p.Offset);
+        continue;
+      }
       if (p.Word == "CARRIED" || p.Word == "WORN" || p.Word == "NOWHERE") {
         if (!(p.Allowed & kPlaceWords)) return Fail(p.Word + " is not allowed here");
         number = p.Word == "CARRIED" ? kCarried : p.Word == "WORN" ? kWorn : kNowhere;
