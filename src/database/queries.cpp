@@ -14,7 +14,8 @@ constexpr int kChainLimit = (kMaxNounLimit - 200 + 1) + (kMaxCreatureLimit - 300
 constexpr std::string_view kNoPosition = "none";
 constexpr std::string_view kNoAdjective = "NO_ADJ";
 
-bool IsThing(int16 n) { return NounAt(n) != nullptr || CreatureAt(n) != nullptr; }
+// A noun or creature with a record (a game file may leave numbers unused).
+bool HasThingRecord(int16 n) { return NounAt(n) != nullptr || CreatureAt(n) != nullptr; }
 
 bool IsOpenNoun(int16 n) {
   const NounRecord* noun = NounAt(n);
@@ -57,7 +58,7 @@ int16 DirectLocation(int16 thing) {
 }
 
 int16 ResolveLocation(int16 thing) {
-  if (!IsThing(thing)) return 0;
+  if (!HasThingRecord(thing)) return 0;
   int16 location = DirectLocation(thing);
   for (int steps = 0; IsOpenNoun(location); ++steps) {
     if (steps == kChainLimit) return 0;
@@ -133,10 +134,10 @@ void MoveFollowers(int16 from, int16 to) {
 }
 
 bool WouldContainItself(int16 thing, int16 dest) {
-  if (!IsThing(thing)) return false;
+  if (!HasThingRecord(thing)) return false;
   for (int steps = 0; steps <= kChainLimit; ++steps) {
     if (dest == thing) return true;
-    if (!IsThing(dest)) return false;
+    if (!HasThingRecord(dest)) return false;
     dest = DirectLocation(dest);
   }
   return false;  // dest sits in a loop of its own that does not hold thing

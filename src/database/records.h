@@ -126,6 +126,7 @@ constexpr std::size_t kDescriptionLineSize = 81;
 struct DescriptionRange {
   int16 Start = 0;  // record index from 0; below 1 means no text
   int16 Lines = 0;
+  bool HasText() const { return Start >= 1 && Lines >= 1; }
 };
 
 }  // namespace plyx

@@ -12,6 +12,9 @@ void ResetWorld() {
   detail::g_tables = GameTables{};
 }
 
+bool IsThing(int n) { return IsNoun(n) || IsCreature(n); }
+bool IsPlace(int n) { return n == kNowhere || n == kCarried || n == kWorn || IsRoom(n) || IsThing(n); }
+
 CommandRecord* CommandAt(int k) {
   GameTables& t = detail::g_tables;
   if (k < 1 || k > static_cast<int>(t.Commands.size())) return nullptr;

@@ -128,6 +128,11 @@ inline bool IsNoun(int n) {
 inline bool IsCreature(int n) {
   return n >= 300 && n <= detail::g_state.MaxCreature && n <= kMaxCreatureLimit;
 }
+// A noun or a creature of this game.
+bool IsThing(int n);
+// Where a noun or creature may be: nowhere, CARRIED, WORN, or a room,
+// noun or creature of this game.
+bool IsPlace(int n);
 
 // Records by number; nullptr for a number that names no record.
 inline RoomRecord* RoomAt(int n) { return IsRoom(n) ? detail::g_tables.Rooms[n].get() : nullptr; }

@@ -7,16 +7,6 @@
 #include "engine/variables.h"
 
 namespace plyx {
-namespace {
-
-bool IsThing(int16 n) { return IsNoun(n) || IsCreature(n); }
-
-}  // namespace
-
-bool IsPlace(int16 place) {
-  return place == kNowhere || place == kCarried || place == kWorn || IsRoom(place) ||
-         IsThing(place);
-}
 
 void MoveChecked(int16 thing, int16 dest) {
   if (!IsThing(thing) || !IsPlace(dest) || WouldContainItself(thing, dest)) return;

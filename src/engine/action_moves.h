@@ -6,9 +6,6 @@
 
 namespace plyx {
 
-// A place a thing can be moved to: nowhere, CARRIED, WORN, a room, a noun
-// or a creature.
-bool IsPlace(int16 place);
 // MoveThing with the checks: nothing happens unless `thing` is a noun or
 // creature, `dest` a place, and the move keeps the thing out of itself.
 void MoveChecked(int16 thing, int16 dest);

@@ -14,8 +14,6 @@
 namespace plyx {
 namespace {
 
-bool IsThing(int16 n) { return IsNoun(n) || IsCreature(n); }
-
 // An index into Flags, Counters or Variables, or -1 when it lies outside.
 int FlagIndex(int16 n) { return n >= 0 && n < kFlagCount ? n : -1; }
 int SmallIndex(int16 n) { return n >= 0 && n < kCounterCount ? n : -1; }

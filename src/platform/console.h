@@ -70,6 +70,14 @@ class Console {
   virtual void EndPrinting(int /*port*/) {}
 };
 
+// The line input of a console that shows what it reads on its own screen:
+// each key is echoed through WriteChar until Return, which is neither kept
+// nor echoed, and an extended key types nothing. Where `backspaceEdits`,
+// Backspace takes back the last character typed, kept or not, and wipes it
+// from the screen; otherwise it is a character like any other. The caller
+// ends the line on the screen.
+std::string ReadEchoedLine(Console& console, bool backspaceEdits);
+
 // The console of the running program, chosen by main.
 Console& TheConsole();
 void SetConsole(Console* console);

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/files.h"
+
 namespace plyx {
 namespace {
 
@@ -142,21 +144,10 @@ std::vector<std::string> SavedGameFiles() {
 }
 
 std::optional<std::string> FindEntry(std::string_view name) {
-  const std::string exact(name);
-  if (exact.empty()) return std::nullopt;
-  struct stat info {};
-  if (::lstat(exact.c_str(), &info) == 0) return exact;
-  std::optional<std::string> found;
-  DIR* directory = ::opendir(".");
-  if (!directory) return found;
-  const std::string wanted = Uppered(name);
-  while (const dirent* entry = ::readdir(directory)) {
-    std::string candidate = entry->d_name;
-    // Several spellings of one name: the first in byte order, as for game files.
-    if (Uppered(candidate) == wanted && (!found || candidate < *found)) found = candidate;
-  }
-  ::closedir(directory);
-  return found;
+  return FindSpelling(name, [](const std::string& entry) {
+    struct stat info {};
+    return ::lstat(entry.c_str(), &info) == 0;
+  });
 }
 
 ReadOutcome ReadBoundedFile(const std::string& name, std::size_t limit, std::string& bytes) {

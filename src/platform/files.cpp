@@ -23,21 +23,25 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::optional<std::string> FindFile(std::string_view name) {
-  std::error_code ec;
-  std::string exact(name);
+std::optional<std::string> FindSpelling(std::string_view name, bool (*accept)(const std::string& entry)) {
+  const std::string exact(name);
   if (exact.empty()) return std::nullopt;
-  if (std::filesystem::is_regular_file(exact, ec)) return exact;
+  if (accept(exact)) return exact;
   std::optional<std::string> found;
+  std::error_code ec;
   for (std::filesystem::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
     std::string candidate = it->path().filename().string();
-    if (!SameIgnoringCase(candidate, name)) continue;
-    if (!it->is_regular_file(ec)) continue;
-    // Several spellings of one name: take the first in byte order, so the
-    // choice never depends on the directory's order.
-    if (!found || candidate < *found) found = candidate;
+    if (SameIgnoringCase(candidate, name) && accept(candidate) && (!found || candidate < *found))
+      found = candidate;
   }
   return found;
+}
+
+std::optional<std::string> FindFile(std::string_view name) {
+  return FindSpelling(name, [](const std::string& entry) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(entry, ec);
+  });
 }
 
 bool CanOpenForReading(std::string_view name) {

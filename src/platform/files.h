@@ -12,6 +12,12 @@
 
 namespace plyx {
 
+// The spelling on disk, in the current directory, of `name` in any letter
+// case among the entries that `accept` takes: the exact spelling when it
+// is taken, else the first in byte order, so that the choice never depends
+// on the directory's order; nullopt when there is none.
+std::optional<std::string> FindSpelling(std::string_view name, bool (*accept)(const std::string& entry));
+
 // The name on disk, in the current directory, of the file called `name`
 // in any letter case; the exact name when it exists; nullopt when none.
 std::optional<std::string> FindFile(std::string_view name);

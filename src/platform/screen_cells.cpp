@@ -57,10 +57,8 @@ void ScreenCells::ClearWindow() {
   column_ = 0;
 }
 
-void ScreenCells::SetColours(int foreground, int background) {
-  foreground_ = static_cast<std::uint8_t>(foreground & 15);
-  background_ = static_cast<std::uint8_t>(background & 7);
-}
+void ScreenCells::SetForeground(int colour) { foreground_ = static_cast<std::uint8_t>(colour & 15); }
+void ScreenCells::SetBackground(int colour) { background_ = static_cast<std::uint8_t>(colour & 7); }
 
 bool ScreenCells::TakeChanged(int row) {
   bool changed = changed_[row];

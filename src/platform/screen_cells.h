@@ -37,7 +37,10 @@ class ScreenCells {
   int WhereY() const { return row_ - top_ + 1; }
   // Blanks in the current colours; the cursor to the window's top left.
   void ClearWindow();
-  void SetColours(int foreground, int background);
+  // The colours of what is written next: foreground 0..15, background 0..7
+  // (higher bits are let go).
+  void SetForeground(int colour);
+  void SetBackground(int colour);
 
   // The cursor on the whole screen, from 0.
   int CursorRow() const { return row_; }

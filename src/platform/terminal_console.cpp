@@ -199,14 +199,8 @@ class TerminalConsole : public Console {
   int WhereY() override { return cells_.WhereY(); }
   void ClearWindow() override { cells_.ClearWindow(); }
 
-  void SetForeground(int colour) override {
-    foreground_ = colour & 15;
-    cells_.SetColours(foreground_, background_);
-  }
-  void SetBackground(int colour) override {
-    background_ = colour & 7;
-    cells_.SetColours(foreground_, background_);
-  }
+  void SetForeground(int colour) override { cells_.SetForeground(colour); }
+  void SetBackground(int colour) override { cells_.SetBackground(colour); }
   bool IsMonochrome() override { return mode_ == ColourMode::None; }
 
   // While the window is too small the cursor stays hidden; the shape
@@ -257,29 +251,7 @@ class TerminalConsole : public Console {
   // The typed characters are shown and kept; Backspace takes one back;
   // Return ends the line and moves to the next one.
   std::string ReadLine() override {
-    std::string line;
-    std::size_t typed = 0;  // what Backspace can take back, kept or not
-    for (;;) {
-      std::uint8_t key = ReadKey();
-      if (key == 0) {
-        ReadKey();  // an extended key types nothing into a line
-        continue;
-      }
-      if (key == kReturn) break;
-      if (key == kBackspace) {
-        if (typed > 0) {
-          if (line.size() == typed) line.pop_back();
-          --typed;
-          WriteChar(kBackspace);
-          WriteChar(' ');
-          WriteChar(kBackspace);
-        }
-        continue;
-      }
-      if (line.size() < kLineInputKept) line.push_back(static_cast<char>(key));
-      ++typed;
-      WriteChar(key);
-    }
+    std::string line = ReadEchoedLine(*this, true);
     WriteChar('\r');
     WriteChar('\n');
     Refresh();
@@ -592,8 +564,6 @@ class TerminalConsole : public Console {
   ScreenCells cells_;
   bool utf8_;
   ColourMode mode_ = ColourMode::None;
-  int foreground_ = 7;
-  int background_ = 0;
   CursorShape shape_ = CursorShape::Normal;
   bool styleSet_ = false;  // the cursor's style was set to the block
   // The window's size when it was last fitted, and whether it is smaller

@@ -10,9 +10,7 @@ namespace {
 constexpr int kColumns = web::kColumns;
 constexpr int kRows = web::kRows;
 static_assert(kColumns == ScreenCells::kColumns && kRows == ScreenCells::kRows, "the page's grid is the screen");
-constexpr std::uint8_t kBackspace = 8;
 constexpr std::uint8_t kBell = 7;
-constexpr std::uint8_t kReturn = 13;
 constexpr std::uint8_t kCtrlAtScanCode = 3;
 
 int ShapeNumber(CursorShape shape) {
@@ -41,16 +39,6 @@ void WebConsole::WriteChar(std::uint8_t c) {
 void WebConsole::Log(std::uint8_t c) {
   if (c == '\r') return;
   AppendUtf8(log_, Cp437ToUnicode(c));
-}
-
-void WebConsole::SetForeground(int colour) {
-  foreground_ = colour & 15;
-  screen_.SetColours(foreground_, background_);
-}
-
-void WebConsole::SetBackground(int colour) {
-  background_ = colour & 7;
-  screen_.SetColours(foreground_, background_);
 }
 
 void WebConsole::Present() {
@@ -107,26 +95,7 @@ void WebConsole::Translate(int key) {
 // echoed, a line end after Return) or the terminal's (Backspace takes a
 // character back, CR LF after Return).
 std::string WebConsole::ReadLine() {
-  std::string line;
-  for (;;) {
-    std::uint8_t key = ReadKey();
-    if (key == 0) {
-      ReadKey();  // an extended key types nothing into a line
-      continue;
-    }
-    if (key == kReturn) break;
-    if (key == kBackspace && !plain_) {
-      if (!line.empty()) {
-        line.pop_back();
-        WriteChar(kBackspace);
-        WriteChar(' ');
-        WriteChar(kBackspace);
-      }
-      continue;
-    }
-    if (line.size() < kLineInputKept) line.push_back(static_cast<char>(key));
-    WriteChar(key);
-  }
+  std::string line = ReadEchoedLine(*this, !plain_);
   if (!plain_) WriteChar('\r');
   WriteChar('\n');
   Present();

@@ -24,8 +24,8 @@ class WebConsole : public Console {
   int WhereX() override { return screen_.WhereX(); }
   int WhereY() override { return screen_.WhereY(); }
   void ClearWindow() override { screen_.ClearWindow(); }
-  void SetForeground(int colour) override;
-  void SetBackground(int colour) override;
+  void SetForeground(int colour) override { screen_.SetForeground(colour); }
+  void SetBackground(int colour) override { screen_.SetBackground(colour); }
   bool IsMonochrome() override { return false; }
   void SetCursorShape(CursorShape shape) override { shape_ = shape; }
   bool DrawsStatusLine() override { return !plain_; }
@@ -56,8 +56,6 @@ class WebConsole : public Console {
   std::array<web::Cell, web::kRows * web::kColumns> cells_{};
   std::string log_;  // UTF-8 not yet handed to the page
   bool plain_ = false;
-  int foreground_ = 7;
-  int background_ = 0;
   CursorShape shape_ = CursorShape::Normal;
   std::deque<std::uint8_t> keys_;
 };

@@ -18,12 +18,6 @@ int RoomCount() { return LastRoom() >= 2 ? LastRoom() - 1 : 0; }
 int NounCount() { return LastNoun() >= 200 ? LastNoun() - 199 : 0; }
 int CreatureCount() { return LastCreature() >= 300 ? LastCreature() - 299 : 0; }
 
-// Where a noun or creature may be: nowhere, carried, worn, or a room, noun
-// or creature of this game.
-bool IsPlace(int16 n) {
-  return n == kNowhere || n == kCarried || n == kWorn || IsRoom(n) || IsNoun(n) || IsCreature(n);
-}
-
 // The file's lines, written one after the other.
 class LineWriter {
  public:

@@ -137,8 +137,7 @@ std::string_view ChosenWord(const Member& m, std::string_view noun, std::string_
 
 bool HasText(const Member& m, int16 n) {
   if (m.texts == nullptr) return false;
-  const DescriptionRange& range = (Tables().*m.texts)[static_cast<std::size_t>(n)];
-  return range.Start >= 1 && range.Lines >= 1;
+  return (Tables().*m.texts)[static_cast<std::size_t>(n)].HasText();
 }
 
 // The room's special move, made by handling its special noun, held in the

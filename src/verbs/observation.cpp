@@ -73,8 +73,7 @@ void DoMagicWord() {
 void SpecialMove(int16 room) {
   RoomRecord* destination = RoomAt(room);
   if (!destination) return;
-  const DescriptionRange special = Tables().RoomSpecial[static_cast<std::size_t>(room)];
-  if (special.Start >= 1 && special.Lines >= 1) ShowDescription("SPECIAL", room);
+  if (Tables().RoomSpecial[static_cast<std::size_t>(room)].HasText()) ShowDescription("SPECIAL", room);
   MoveFollowers(State().CurrentRoom, room);
   State().CurrentRoom = room;
   destination->Seen = false;

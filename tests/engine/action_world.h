@@ -14,6 +14,7 @@
 #include "parser/sentence.h"
 #include "platform/scripted_console.h"
 #include "support/fixture_game.h"
+#include "support/typed_line.h"
 #include "support/memory_world.h"
 #include "support/world_invariant.h"
 
@@ -26,8 +27,6 @@ enum : int16 {
   kDog = 300, kCat,
 };
 
-using Placements = std::vector<std::pair<int16, int16>>;  // thing, where
-
 class ActionWorld : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -39,21 +38,6 @@ class ActionWorld : public ::testing::Test {
   void TearDown() override {
     static ScriptedConsole idle;
     SetConsole(&idle);
-  }
-
-  // Puts each thing at its place and sets every count to match.
-  static void Place(const Placements& placed) {
-    for (const auto& [thing, where] : placed) {
-      if (NounRecord* noun = NounAt(thing)) noun->Location = where;
-      if (CreatureRecord* creature = CreatureAt(thing)) creature->Location = where;
-    }
-    RecountAll();
-  }
-
-  static int16 WhereIs(int16 thing) {
-    if (const NounRecord* noun = NounAt(thing)) return noun->Location;
-    if (const CreatureRecord* creature = CreatureAt(thing)) return creature->Location;
-    return -1;
   }
 
   // Performs one action as the token loop would, with the trace as given,

@@ -307,7 +307,7 @@ TEST_P(ActionsTest, LeavesTheWorldAndWritesTheLines) {
   ActionFlow flow = ActionFlow::Continue;
   EXPECT_EQ(Perform(c.token, c.p1, c.p2, false, &flow), c.output);
   EXPECT_EQ(flow, c.flow);
-  for (const auto& [thing, where] : c.after) EXPECT_EQ(WhereIs(thing), where) << "the place of " << thing;
+  for (const auto& [thing, where] : c.after) EXPECT_EQ(LocationOf(thing), where) << "the place of " << thing;
   if (c.check != nullptr) c.check();
   EXPECT_TRUE(CountsAreConsistent());
 }

@@ -15,13 +15,11 @@
 #include "database/verb_table.h"
 #include "database/world.h"
 #include "engine/token_table.h"
-#include "parser/find_object.h"
-#include "parser/normalise.h"
 #include "parser/sentence.h"
 #include "platform/scripted_console.h"
-#include "session/line_commands.h"
 #include "session/turn_state.h"
 #include "support/scratch_dir.h"
+#include "support/typed_line.h"
 
 namespace plyx::test_support {
 
@@ -63,17 +61,8 @@ class EngineWorld : public ::testing::Test {
 
   // Runs a typed line through the turns and gives what was written.
   std::string Type(const std::string& typed) {
-    const std::size_t before = console_.Text().size();
-    SentenceState& s = Sentence();
-    s.PreviousVerb = " ";
-    std::string line = typed;
-    NormaliseLine(line);
-    FindAddressee(line);
-    s.RestOfLine = line;
-    s.SeveralCommands = false;
     Turn().MoreCommands = false;
-    RunSimpleCommands();
-    return console_.Text().substr(before);
+    return TypeLine(console_, typed);
   }
 
   // Keys for the questions a turn asks.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine_world.h"
+#include "session/line_commands.h"
 
 namespace plyx::test_support {
 namespace {

@@ -95,14 +95,17 @@ TEST(ScreenCells, TheGameWindowScrollsBelowTheStatusLine) {
 
 TEST(ScreenCells, CellsKeepTheirColoursAndClearingTakesTheBackground) {
   ScreenCells cells;
-  cells.SetColours(14, 1);
+  cells.SetForeground(14);
+  cells.SetBackground(1);
   WriteText(cells, "A");
-  cells.SetColours(3, 0);
+  cells.SetForeground(3);
+  cells.SetBackground(0);
   WriteText(cells, "B");
   EXPECT_EQ(cells.At(0, 0).foreground, 14);
   EXPECT_EQ(cells.At(0, 0).background, 1);
   EXPECT_EQ(cells.At(0, 1).foreground, 3);
-  cells.SetColours(7, 4);
+  cells.SetForeground(7);
+  cells.SetBackground(4);
   cells.SelectWindow(1);
   cells.ClearWindow();
   EXPECT_EQ(cells.RowText(0), "AB");

@@ -9,12 +9,6 @@
 namespace plyx::test_support::play {
 namespace {
 
-const std::string kTrollStrikes =
-    "\nThe troll takes several long, deep breaths,\n"
-    "then pauses, staring at me.\n"
-    "My throat is grasped in a vice-like grip that\n"
-    "begins to squeeze and squeeze and squeeze!!\n"
-    "I fight for breath, but the struggle is in vain.\n";
 const std::string kNotLivingThing =
     "It would really make more sense to specify some living thing\n"
     "to attack. Hostility really requires a target of some sort.\n";

@@ -17,12 +17,6 @@ const std::string kOgreStrikes =
     "an upper chest area composed of powerful muscle,\n"
     "flexing like a well-oiled machine. It quickly\n"
     "shifts into gear and attacks me viciously.\n";
-const std::string kTrollStrikes =
-    "\nThe troll takes several long, deep breaths,\n"
-    "then pauses, staring at me.\n"
-    "My throat is grasped in a vice-like grip that\n"
-    "begins to squeeze and squeeze and squeeze!!\n"
-    "I fight for breath, but the struggle is in vain.\n";
 const std::string kDark = "It's pitch black. I see nothing, not even my hands.\n";
 
 const PlayCase kCreatures[] = {

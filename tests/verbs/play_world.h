@@ -14,12 +14,10 @@
 #include "database/queries.h"
 #include "database/world.h"
 #include "parser/analyse.h"
-#include "parser/find_object.h"
-#include "parser/normalise.h"
 #include "parser/sentence.h"
 #include "platform/scripted_console.h"
-#include "session/line_commands.h"
 #include "support/fixture_game.h"
+#include "support/typed_line.h"
 #include "support/memory_world.h"
 #include "support/world_invariant.h"
 
@@ -39,8 +37,15 @@ constexpr int16 W = kWorn;
 constexpr int16 H = kHall;
 constexpr int16 Gone = kNowhere;
 
-using Placements = std::vector<std::pair<int16, int16>>;  // thing, where
-using Counts = std::vector<std::pair<int16, int>>;        // place, ContentsCount
+using Counts = std::vector<std::pair<int16, int>>;  // place, ContentsCount
+
+// The troll's killing strike, which several tables end with.
+inline const std::string kTrollStrikes =
+    "\nThe troll takes several long, deep breaths,\n"
+    "then pauses, staring at me.\n"
+    "My throat is grasped in a vice-like grip that\n"
+    "begins to squeeze and squeeze and squeeze!!\n"
+    "I fight for breath, but the struggle is in vain.\n";
 
 // A creature's combat counts.
 struct Temper {
@@ -76,12 +81,6 @@ inline std::string PlayCaseName(const ::testing::TestParamInfo<PlayCase>& info) 
   return info.param.name;
 }
 
-inline int16 LocationOf(int16 thing) {
-  if (const NounRecord* noun = NounAt(thing)) return noun->Location;
-  if (const CreatureRecord* creature = CreatureAt(thing)) return creature->Location;
-  return -1;
-}
-
 class PlayWorld : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -95,29 +94,12 @@ class PlayWorld : public ::testing::Test {
     SetConsole(&idle);
   }
 
-  static void Place(const Placements& placed) {
-    for (const auto& [thing, where] : placed) {
-      if (NounRecord* noun = NounAt(thing)) noun->Location = where;
-      if (CreatureRecord* creature = CreatureAt(thing)) creature->Location = where;
-    }
-    RecountAll();
-  }
-
   // Runs a typed line through the main loop's commands, as a typed line
   // after a room description: the player stays where he was described,
   // so only a move, LOOK or the dark describe a room.
   std::string Type(const std::string& typed) {
-    const std::size_t before = console_.Text().size();
     State().LastDescribedRoom = State().CurrentRoom;
-    SentenceState& s = Sentence();
-    s.PreviousVerb = " ";
-    std::string line = typed;
-    NormaliseLine(line);
-    FindAddressee(line);
-    s.RestOfLine = line;
-    s.SeveralCommands = false;
-    RunSimpleCommands();
-    return console_.Text().substr(before);
+    return TypeLine(console_, typed);
   }
 
   void Check(const PlayCase& c) {

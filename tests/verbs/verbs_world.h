@@ -13,15 +13,13 @@
 #include "database/int16.h"
 #include "database/world.h"
 #include "parser/analyse.h"
-#include "parser/find_object.h"
-#include "parser/normalise.h"
 #include "parser/sentence.h"
 #include "platform/scripted_console.h"
 #include "support/fixture_game.h"
+#include "support/typed_line.h"
 #include "support/memory_world.h"
 #include "support/world_invariant.h"
 #include "console/game_output.h"
-#include "session/line_commands.h"
 
 namespace plyx::test_support {
 
@@ -34,8 +32,7 @@ enum : int16 {
   kWitch = 300, kDog, kTroll, kNun,
 };
 
-using Placements = std::vector<std::pair<int16, int16>>;  // thing, where
-using Counts = std::vector<std::pair<int16, int>>;        // place, ContentsCount
+using Counts = std::vector<std::pair<int16, int>>;  // place, ContentsCount
 
 struct Flags {
   int16 noun;
@@ -78,33 +75,11 @@ class VerbsWorld : public ::testing::Test {
     SetConsole(&idle);
   }
 
-  // Puts each thing at its place and sets every count to match, as a game
-  // file gives them.
-  static void Place(const Placements& placed) {
-    for (const auto& [thing, where] : placed) {
-      if (NounRecord* noun = NounAt(thing)) noun->Location = where;
-      if (CreatureRecord* creature = CreatureAt(thing)) creature->Location = where;
-    }
-    test_support::RecountAll();
-  }
-
-  // Runs a typed line through the main loop's commands: cut at AND and
-  // THEN, each analysed, checked for presence and dispatched, until the
-  // line is done or a command stops it. The player stays where the last
-  // room description was, so no description follows. Gives what was
-  // written meanwhile.
+  // Runs a typed line through the main loop's commands. The player stays
+  // where the last room description was, so no description follows.
   std::string Type(const std::string& typed) {
-    const std::size_t before = console_.Text().size();
     State().LastDescribedRoom = State().CurrentRoom;
-    SentenceState& s = Sentence();
-    s.PreviousVerb = " ";
-    std::string line = typed;
-    NormaliseLine(line);
-    FindAddressee(line);
-    s.RestOfLine = line;
-    s.SeveralCommands = false;
-    RunSimpleCommands();
-    return console_.Text().substr(before);
+    return TypeLine(console_, typed);
   }
 
   // Sets the world up as the case says, types its line and checks the
@@ -120,8 +95,7 @@ class VerbsWorld : public ::testing::Test {
     ASSERT_TRUE(test_support::CountsAreConsistent());
     EXPECT_EQ(Type(c.typed), c.output);
     for (const auto& [thing, where] : c.after) {
-      const int16 at = NounAt(thing) ? NounAt(thing)->Location : CreatureAt(thing)->Location;
-      EXPECT_EQ(at, where) << "the place of " << thing;
+      EXPECT_EQ(LocationOf(thing), where) << "the place of " << thing;
     }
     EXPECT_EQ(State().CarriedCount, c.carried);
     EXPECT_EQ(State().WornCount, c.worn);
