@@ -43,8 +43,6 @@ class Checker {
     if (CreatureAt(n)) return "creature " + N(n) + " (" + CreatureAt(n)->Name.str() + ")";
     return "thing " + N(n);
   }
-  static bool IsThing(int v) { return IsNoun(v) || IsCreature(v); }
-  static bool IsPlace(int v) { return v == kNowhere || v == kCarried || v == kWorn || IsRoom(v) || IsThing(v); }
   bool HasMessage(int m) const { return m >= 1 && m <= kMessageCount && t_.MessageText[m].Start >= 1; }
 
   void Rooms() {
