@@ -1,6 +1,8 @@
 #include "session/undo.h"
 
+#include <array>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,38 +20,93 @@ namespace {
 
 constexpr std::size_t kUndoLines = 100;
 
-// Everything play changes, whole: the state structures as they are, and
-// the records and question tables in their file layout (which keeps every
-// field exactly and costs a few kilobytes a line).
+// The record fields that play changes; every other field is as the game
+// files gave it from loading to the end, so a snapshot leaves it out and
+// costs a turn little time and a hundred lines little memory.
+struct RoomState {
+  std::array<int16, 12> Exits;
+  int16 ContentsCount;
+  bool Seen, EndsGame, WinsGame;
+};
+struct NounState {
+  ShortText Position;
+  int16 AnchorNoun, Location, Shots, ContentsCount;
+  bool IsAnchor, IsOn, IsOpen, IsLocked, CanShoot;
+};
+struct CreatureState {
+  int16 Location, ContentsCount, TimesAttacked, TurnsWaited;
+  bool Follows, Hostile;
+};
+
+RoomState StateOf(const RoomRecord& r) { return {r.Exits, r.ContentsCount, r.Seen, r.EndsGame, r.WinsGame}; }
+void PutState(RoomRecord& r, const RoomState& s) {
+  r.Exits = s.Exits;
+  r.ContentsCount = s.ContentsCount;
+  r.Seen = s.Seen;
+  r.EndsGame = s.EndsGame;
+  r.WinsGame = s.WinsGame;
+}
+NounState StateOf(const NounRecord& n) {
+  return {n.Position, n.AnchorNoun, n.Location, n.Shots, n.ContentsCount,
+          n.IsAnchor, n.IsOn,       n.IsOpen,   n.IsLocked, n.CanShoot};
+}
+void PutState(NounRecord& n, const NounState& s) {
+  n.Position = s.Position;
+  n.AnchorNoun = s.AnchorNoun;
+  n.Location = s.Location;
+  n.Shots = s.Shots;
+  n.ContentsCount = s.ContentsCount;
+  n.IsAnchor = s.IsAnchor;
+  n.IsOn = s.IsOn;
+  n.IsOpen = s.IsOpen;
+  n.IsLocked = s.IsLocked;
+  n.CanShoot = s.CanShoot;
+}
+CreatureState StateOf(const CreatureRecord& c) {
+  return {c.Location, c.ContentsCount, c.TimesAttacked, c.TurnsWaited, c.Follows, c.Hostile};
+}
+void PutState(CreatureRecord& c, const CreatureState& s) {
+  c.Location = s.Location;
+  c.ContentsCount = s.ContentsCount;
+  c.TimesAttacked = s.TimesAttacked;
+  c.TurnsWaited = s.TurnsWaited;
+  c.Follows = s.Follows;
+  c.Hostile = s.Hostile;
+}
+
+// The questions and answers change only when a question is first asked, so
+// the lines share one copy until they differ.
+struct QuestionTables {
+  std::array<LineText, kQuestionCount + 1> Questions, Answers;
+};
+
 struct GameSnapshot {
   WorldState World;
   SentenceState Words;
   TurnState Line;
-  std::vector<std::uint8_t> Records;
-  std::array<LineText, kQuestionCount + 1> Questions, Answers;
+  std::vector<RoomState> Rooms;
+  std::vector<NounState> Nouns;
+  std::vector<CreatureState> Creatures;
+  std::shared_ptr<const QuestionTables> Asked;
 };
 
-template <typename Record>
-void Put(std::vector<std::uint8_t>& bytes, const Record* record) {
-  std::size_t at = bytes.size();
-  bytes.resize(at + Record::kSize);
-  record->Encode(bytes.data() + at);
-}
+std::shared_ptr<const QuestionTables> g_lastAsked;
 
-template <typename Record>
-void Take(const std::vector<std::uint8_t>& bytes, std::size_t& at, Record* record) {
-  record->Decode(bytes.data() + at);
-  at += Record::kSize;
+std::shared_ptr<const QuestionTables> CurrentQuestions() {
+  const GameTables& t = Tables();
+  if (!g_lastAsked || g_lastAsked->Questions != t.Questions || g_lastAsked->Answers != t.Answers)
+    g_lastAsked = std::make_shared<const QuestionTables>(QuestionTables{t.Questions, t.Answers});
+  return g_lastAsked;
 }
 
 GameSnapshot Snapshot() {
-  GameSnapshot s{State(), Sentence(), Turn(), {}, Tables().Questions, Tables().Answers};
+  GameSnapshot s{State(), Sentence(), Turn(), {}, {}, {}, CurrentQuestions()};
   for (int r = 2; r <= State().MaxRoom; ++r)
-    if (RoomAt(r)) Put(s.Records, RoomAt(r));
+    if (const RoomRecord* room = RoomAt(r)) s.Rooms.push_back(StateOf(*room));
   for (int n = 200; n <= State().MaxNoun; ++n)
-    if (NounAt(n)) Put(s.Records, NounAt(n));
+    if (const NounRecord* noun = NounAt(n)) s.Nouns.push_back(StateOf(*noun));
   for (int c = 300; c <= State().MaxCreature; ++c)
-    if (CreatureAt(c)) Put(s.Records, CreatureAt(c));
+    if (const CreatureRecord* creature = CreatureAt(c)) s.Creatures.push_back(StateOf(*creature));
   return s;
 }
 
@@ -61,15 +118,17 @@ void PutBack(const GameSnapshot& s) {
   State().ScriptingOn = scripting;
   Sentence() = s.Words;
   Turn() = s.Line;
-  Tables().Questions = s.Questions;
-  Tables().Answers = s.Answers;
-  std::size_t at = 0;
+  Tables().Questions = s.Asked->Questions;
+  Tables().Answers = s.Asked->Answers;
+  std::size_t k = 0;
   for (int r = 2; r <= State().MaxRoom; ++r)
-    if (RoomAt(r)) Take(s.Records, at, RoomAt(r));
+    if (RoomRecord* room = RoomAt(r)) PutState(*room, s.Rooms[k++]);
+  k = 0;
   for (int n = 200; n <= State().MaxNoun; ++n)
-    if (NounAt(n)) Take(s.Records, at, NounAt(n));
+    if (NounRecord* noun = NounAt(n)) PutState(*noun, s.Nouns[k++]);
+  k = 0;
   for (int c = 300; c <= State().MaxCreature; ++c)
-    if (CreatureAt(c)) Take(s.Records, at, CreatureAt(c));
+    if (CreatureRecord* creature = CreatureAt(c)) PutState(*creature, s.Creatures[k++]);
 }
 
 std::deque<GameSnapshot> g_lines;
@@ -119,6 +178,7 @@ void UndoLastLine() {
 void ForgetUndo() {
   g_lines.clear();
   g_beforeLine.reset();
+  g_lastAsked.reset();
 }
 
 }  // namespace plyx
