@@ -24,7 +24,8 @@ TEST(Undo, TakesBackEveryFieldThatPlayChanges) {
   Tables().Questions[1] = "  What walks?";
   Tables().Answers[1] = "MAN";
   test_support::RecountAll();
-  const RoomRecord room = Room(2);
+  // Room 3, not the room the player stands in, which UNDO describes again.
+  const RoomRecord room = Room(3);
   const NounRecord noun = Noun(200);
   const CreatureRecord creature = Creature(300);
   const WorldState world = State();
@@ -32,11 +33,11 @@ TEST(Undo, TakesBackEveryFieldThatPlayChanges) {
   TakeLineSnapshot();
   KeepLineSnapshot();
 
-  Room(2).Exits[0] = 3;
-  Room(2).ContentsCount = 7;
-  Room(2).Seen = !room.Seen;
-  Room(2).EndsGame = true;
-  Room(2).WinsGame = true;
+  Room(3).Exits[0] = 2;
+  Room(3).ContentsCount = 7;
+  Room(3).Seen = !room.Seen;
+  Room(3).EndsGame = true;
+  Room(3).WinsGame = true;
   Noun(200).Position = "on the TABLE";
   Noun(200).AnchorNoun = 201;
   Noun(200).IsAnchor = true;
@@ -61,11 +62,11 @@ TEST(Undo, TakesBackEveryFieldThatPlayChanges) {
 
   UndoLastLine();
 
-  EXPECT_EQ(Room(2).Exits, room.Exits);
-  EXPECT_EQ(Room(2).ContentsCount, room.ContentsCount);
-  EXPECT_EQ(Room(2).Seen, room.Seen);
-  EXPECT_EQ(Room(2).EndsGame, room.EndsGame);
-  EXPECT_EQ(Room(2).WinsGame, room.WinsGame);
+  EXPECT_EQ(Room(3).Exits, room.Exits);
+  EXPECT_EQ(Room(3).ContentsCount, room.ContentsCount);
+  EXPECT_EQ(Room(3).Seen, room.Seen);
+  EXPECT_EQ(Room(3).EndsGame, room.EndsGame);
+  EXPECT_EQ(Room(3).WinsGame, room.WinsGame);
   EXPECT_EQ(Noun(200).Position, noun.Position);
   EXPECT_EQ(Noun(200).AnchorNoun, noun.AnchorNoun);
   EXPECT_EQ(Noun(200).IsAnchor, noun.IsAnchor);
