@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/cp437.h"
+#include "platform/escape_sequence.h"
 #include "platform/printer_file.h"
 #include "platform/stop_signals.h"
 
@@ -144,6 +145,12 @@ std::uint8_t PlainConsole::ReadKey() {
     if (*byte == kEscape) {
       auto code = NextByte();
       if (!code) return kEscape;  // a lone Esc at the very end
+      if (terminalKeys_ && (*code == '[' || *code == 'O')) {
+        const std::string keys = TerminalSequence(*code);
+        if (keys.empty()) continue;  // no key of the game's keyboard
+        if (keys[0] == 0 && keys.size() > 1) pendingScanCode_ = static_cast<std::uint8_t>(keys[1]);
+        return static_cast<std::uint8_t>(keys[0]);
+      }
       pendingScanCode_ = *code;
       return 0;
     }
@@ -151,6 +158,20 @@ std::uint8_t PlainConsole::ReadKey() {
     if (auto cp437 = DecodeUtf8(*byte)) return *cp437;
     // No code page 437 form: the key is dropped.
   }
+}
+
+std::string PlainConsole::TerminalSequence(std::uint8_t introducer) {
+  EscapeSequence sequence;
+  bool more = sequence.Add(introducer);
+  // A terminal sends the whole sequence at once; the line end that ends
+  // the typed line is never part of one.
+  while (more) {
+    auto next = PeekByte();
+    if (!next || *next == '\n' || *next == '\r') break;
+    NextByte();
+    more = sequence.Add(*next);
+  }
+  return sequence.Keys();
 }
 
 std::string PlainConsole::ReadLine() {

@@ -16,8 +16,12 @@ namespace plyx {
 class PlainConsole : public Console {
  public:
   // `inputEchoes`: the input is a terminal that shows typed keys itself.
-  PlainConsole(std::istream& in, std::ostream& out, bool inputEchoes = false)
-      : in_(in), out_(out), inputEchoes_(inputEchoes) {}
+  // `terminalKeys`: the input is a terminal, which sends its function,
+  // cursor and keypad keys as escape sequences (through a pipe or from a
+  // file, Esc and the byte after it are one extended key instead).
+  PlainConsole(std::istream& in, std::ostream& out, bool inputEchoes = false,
+               bool terminalKeys = false)
+      : in_(in), out_(out), inputEchoes_(inputEchoes), terminalKeys_(terminalKeys) {}
   ~PlainConsole() override { Flush(); }
 
   void WriteChar(std::uint8_t c) override;
@@ -64,6 +68,9 @@ class PlainConsole : public Console {
   // A UTF-8 sequence whose lead byte has been read, as its code page 437
   // byte; nullopt when it has none or is malformed.
   std::optional<std::uint8_t> DecodeUtf8(std::uint8_t lead);
+  // The keys of a terminal's escape sequence whose first character after
+  // the escape is `introducer`: a key, 0 and a scan code, or none.
+  std::string TerminalSequence(std::uint8_t introducer);
 
   // Held back until the program waits (or there is much of it): the
   // stream takes it in one piece, and the system in one write.
@@ -77,6 +84,7 @@ class PlainConsole : public Console {
   std::istream& in_;
   std::ostream& out_;
   bool inputEchoes_;
+  bool terminalKeys_;
   std::optional<std::uint8_t> pendingScanCode_;
   bool afterCr_ = false;  // the last byte read was a CR
   int column_ = 1;

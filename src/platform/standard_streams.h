@@ -8,6 +8,10 @@ namespace plyx {
 // Standard input and standard output are both terminals.
 bool StandardStreamsAreTerminals();
 
+// Standard input is a terminal: its function, cursor and keypad keys
+// arrive as escape sequences.
+bool StandardInputIsTerminal();
+
 // Standard input is a terminal that shows typed characters by itself (its
 // echo is on), so the program must not show them a second time.
 bool StandardInputEchoes();

@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
   }
   // Asked once the terminal console has given way, when the terminal has
   // its own modes back.
-  plyx::PlainConsole plain(plyx::StandardInput(), std::cout, plyx::StandardInputEchoes());
+  plyx::PlainConsole plain(plyx::StandardInput(), std::cout, plyx::StandardInputEchoes(),
+                          plyx::StandardInputIsTerminal());
   plyx::Console* console = terminal ? terminal.get() : static_cast<plyx::Console*>(&plain);
   std::unique_ptr<plyx::RecordingConsole> recorder;
   if (!options.recordFile.empty()) {

@@ -12,11 +12,12 @@
 namespace plyx {
 namespace {
 
-// All keys that `input` gives, until the end of input.
-std::string KeysOf(const std::string& input) {
+// All keys that `input` gives, until the end of input; `fromTerminal`: as
+// typed on a terminal rather than sent through a pipe.
+std::string KeysOf(const std::string& input, bool fromTerminal = false) {
   std::istringstream in(input);
   std::ostringstream out;
-  PlainConsole console(in, out);
+  PlainConsole console(in, out, false, fromTerminal);
   std::string keys;
   for (;;) {
     try {
@@ -57,6 +58,29 @@ TEST(PlainConsoleKeys, Decoding) {
       {"empty input", "", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(KeysOf(c.input), c.keys) << c.what;
+}
+
+// A terminal sends its function, cursor and keypad keys as sequences: each
+// is one key, or none, never a key followed by stray letters.
+TEST(PlainConsoleKeys, TheSequencesOfATerminal) {
+  struct Case {
+    const char* what;
+    std::string input;
+    std::string keys;
+  };
+  const Case cases[] = {
+      {"F1 as ESC O P", "\x1bOP", std::string("\0;", 2)},
+      {"F1, then a word and Return", "\x1bOPlamp\n", std::string("\0;lamp\r", 7)},
+      {"cursor up as ESC [ A", "\x1b[A", std::string("\0H", 2)},
+      {"F5 as ESC [ 15 ~", "\x1b[15~", std::string("\0?", 2)},
+      {"keypad minus", "\x1bOm", "-"},
+      {"an unknown sequence is dropped whole", "\x1b[Zx", "x"},
+      {"a sequence cut by the line end", "\x1b[1\n", "\r"},
+      {"Esc and a letter keep their meaning", "\x1b" "B", std::string("\0B", 2)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(KeysOf(c.input, true), c.keys) << c.what;
+  // Through a pipe, Esc and the next byte are one extended key as ever.
+  EXPECT_EQ(KeysOf("\x1bOP"), std::string("\0OP", 3));
 }
 
 // Input that arrives in parts, as through a pipe whose writer waits for
