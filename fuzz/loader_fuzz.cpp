@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "database/loader.h"
-#include "database/queries.h"
 #include "database/world.h"
 #include "support.h"
 
@@ -13,20 +12,6 @@ namespace {
 
 const std::vector<std::string> kExtensions = {".DA1", ".DA2", ".DA3", ".DA4", ".DA5", ".D$$"};
 
-// The questions every turn asks, over every thing the game holds.
-void AskTheWorld() {
-  const plyx::WorldState& s = plyx::State();
-  for (int thing = 200; thing <= s.MaxNoun; ++thing) {
-    plyx::ResolveLocation(static_cast<plyx::int16>(thing));
-    plyx::IsPresent(static_cast<plyx::int16>(thing));
-    plyx::TopLocation(static_cast<plyx::int16>(thing));
-    plyx::AdjectiveOf(static_cast<plyx::int16>(thing));
-  }
-  for (int creature = 300; creature <= s.MaxCreature; ++creature)
-    plyx::ResolveLocation(static_cast<plyx::int16>(creature));
-  plyx::CarriedWeight();
-  plyx::CarriedSize();
-}
 
 }  // namespace
 
@@ -51,6 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       plyx::fuzz::WriteBytes(name, files[i]);
   }
   std::string error;
-  if (plyx::LoadGame("FUZZ", error) && plyx::StartRoomIsARoom("FUZZ", error)) AskTheWorld();
+  if (plyx::LoadGame("FUZZ", error) && plyx::StartRoomIsARoom("FUZZ", error)) plyx::fuzz::AskTheWorld();
   return 0;
 }

@@ -34,21 +34,6 @@ void LoadFixedGame() {
   if (!written || !plyx::LoadGame("FUZZ", error)) std::abort();
 }
 
-void AskTheWorld() {
-  const plyx::WorldState& s = plyx::State();
-  for (int thing = 200; thing <= s.MaxNoun; ++thing) {
-    plyx::ResolveLocation(static_cast<plyx::int16>(thing));
-    plyx::IsPresent(static_cast<plyx::int16>(thing));
-    plyx::TopLocation(static_cast<plyx::int16>(thing));
-    plyx::AdjectiveOf(static_cast<plyx::int16>(thing));
-  }
-  for (int creature = 300; creature <= s.MaxCreature; ++creature) {
-    plyx::ResolveLocation(static_cast<plyx::int16>(creature));
-    plyx::IsPresent(static_cast<plyx::int16>(creature));
-  }
-  plyx::CarriedWeight();
-  plyx::CarriedSize();
-}
 
 // The saved fields of worlds the game can be in: as loaded, and after a
 // few changes of every kind a turn makes.
@@ -109,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   plyx::ScriptedConsole console;
   plyx::SetConsole(&console);
   plyx::OpenGameOutput();
-  AskTheWorld();
+  plyx::fuzz::AskTheWorld();
   try {
     plyx::DescribeRoom();
     plyx::DoInventory();

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "database/queries.h"
+#include "database/world.h"
 #include "gamewriter/gamewriter.h"
 
 namespace fs = std::filesystem;
@@ -86,6 +88,22 @@ std::string JoinedGameFiles(const std::string& sourcePath,
   }
   fs::remove_all(out);
   return joined;
+}
+
+void AskTheWorld() {
+  const WorldState& s = State();
+  for (int thing = 200; thing <= s.MaxNoun; ++thing) {
+    ResolveLocation(static_cast<int16>(thing));
+    IsPresent(static_cast<int16>(thing));
+    TopLocation(static_cast<int16>(thing));
+    AdjectiveOf(static_cast<int16>(thing));
+  }
+  for (int creature = 300; creature <= s.MaxCreature; ++creature) {
+    ResolveLocation(static_cast<int16>(creature));
+    IsPresent(static_cast<int16>(creature));
+  }
+  CarriedWeight();
+  CarriedSize();
 }
 
 std::vector<std::string> ProjectGameSources() {

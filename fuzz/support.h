@@ -28,6 +28,9 @@ extern const std::string_view kFileSeparator;
 std::string JoinedGameFiles(const std::string& sourcePath,
                             const std::vector<std::string>& extensions);
 
+// The questions every turn asks, over every thing the game holds.
+void AskTheWorld();
+
 // Every game source the project holds (games/ and tests/, *.game).
 std::vector<std::string> ProjectGameSources();
 
