@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/console.h"
-#include "platform/scripted_console.h"
+#include "platform/scripted/scripted_console.h"
 
 namespace plyx::bench {
 

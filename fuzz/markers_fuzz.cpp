@@ -17,7 +17,7 @@
 #include "gamewriter/gamewriter.h"
 #include "parser/sentence.h"
 #include "platform/console.h"
-#include "platform/scripted_console.h"
+#include "platform/scripted/scripted_console.h"
 #include "support.h"
 
 namespace {

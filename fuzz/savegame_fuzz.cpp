@@ -14,7 +14,7 @@
 #include "database/world.h"
 #include "gamewriter/gamewriter.h"
 #include "platform/console.h"
-#include "platform/scripted_console.h"
+#include "platform/scripted/scripted_console.h"
 #include "saves/saved_game.h"
 #include "support.h"
 #include "verbs/inventory.h"

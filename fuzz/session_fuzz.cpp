@@ -8,7 +8,7 @@
 #include "gamewriter/gamewriter.h"
 #include "platform/console.h"
 #include "platform/options.h"
-#include "platform/scripted_console.h"
+#include "platform/scripted/scripted_console.h"
 #include "session/program.h"
 #include "support.h"
 

@@ -18,11 +18,13 @@ if(EXISTS /usr/share/nodejs/acorn)
 endif()
 set(PLYX_WEB_SITE ${PROJECT_BINARY_DIR}/web)
 
-file(GLOB PLYX_CORE_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*/*.cpp)
+file(GLOB PLYX_CORE_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*/*.cpp
+     ${PROJECT_SOURCE_DIR}/src/platform/plain/*.cpp ${PROJECT_SOURCE_DIR}/src/platform/scripted/*.cpp
+     ${PROJECT_SOURCE_DIR}/src/platform/web/*.cpp)
 list(FILTER PLYX_CORE_SOURCES EXCLUDE REGEX ".*/src/session/(web_)?main\\.cpp$")
 # The terminal, and the stop signals of a process at a terminal, have no
 # place in a page: web_stop_signals.cpp stands for the latter.
-list(FILTER PLYX_CORE_SOURCES EXCLUDE REGEX ".*/src/platform/(terminal_console|stop_signals)\\.cpp$")
+list(FILTER PLYX_CORE_SOURCES EXCLUDE REGEX ".*/src/platform/stop_signals\\.cpp$")
 add_library(plyxcore STATIC ${PLYX_CORE_SOURCES})
 target_include_directories(plyxcore PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(plyxcore PUBLIC PLYX_VERSION="${PROJECT_VERSION}")

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "platform/options.h"
-#include "platform/plain_console.h"
+#include "platform/plain/plain_console.h"
 #include "platform/recording_console.h"
 #include "platform/standard_streams.h"
 #include "platform/stop_signals.h"
-#include "platform/terminal_console.h"
+#include "platform/terminal/terminal_console.h"
 #include "session/program.h"
 
 int main(int argc, char** argv) {

@@ -7,8 +7,8 @@
 
 #include "console/game_output.h"
 #include "platform/options.h"
-#include "platform/web_console.h"
-#include "platform/web_host.h"
+#include "platform/web/web_console.h"
+#include "platform/web/web_host.h"
 #include "session/program.h"
 
 int main(int argc, char** argv) {

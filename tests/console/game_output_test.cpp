@@ -6,7 +6,7 @@
 #include <string>
 
 #include "database/world.h"
-#include "platform/scripted_console.h"
+#include "platform/scripted/scripted_console.h"
 #include "support/scripted.h"
 
 namespace plyx {

@@ -9,7 +9,7 @@
 #include "console/screen.h"
 #include "database/world.h"
 #include "platform/cp437.h"
-#include "platform/scripted_console.h"
+#include "platform/scripted/scripted_console.h"
 
 namespace plyx {
 namespace {

@@ -8,7 +8,7 @@
 #include "console/game_output.h"
 #include "console/screen.h"
 #include "database/world.h"
-#include "platform/scripted_console.h"
+#include "platform/scripted/scripted_console.h"
 #include "support/scripted.h"
 
 namespace plyx {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/status_line.h"
-#include "platform/scripted_console.h"
+#include "platform/scripted/scripted_console.h"
 
 namespace plyx {
 

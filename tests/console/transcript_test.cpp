@@ -8,7 +8,7 @@
 
 #include "console/game_output.h"
 #include "database/world.h"
-#include "platform/scripted_console.h"
+#include "platform/scripted/scripted_console.h"
 
 namespace plyx {
 namespace {

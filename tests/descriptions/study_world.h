@@ -7,7 +7,7 @@
 #include <string>
 
 #include "database/world.h"
-#include "platform/scripted_console.h"
+#include "platform/scripted/scripted_console.h"
 #include "support/fixture_game.h"
 
 namespace plyx::test_support {

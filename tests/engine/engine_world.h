@@ -16,7 +16,7 @@
 #include "database/world.h"
 #include "engine/token_table.h"
 #include "parser/sentence.h"
-#include "platform/scripted_console.h"
+#include "platform/scripted/scripted_console.h"
 #include "session/turn_state.h"
 #include "support/scratch_dir.h"
 #include "support/typed_line.h"

@@ -11,7 +11,7 @@
 #include "parser/find_object.h"
 #include "parser/normalise.h"
 #include "parser/sentence.h"
-#include "platform/scripted_console.h"
+#include "platform/scripted/scripted_console.h"
 #include "support/fixture_game.h"
 
 namespace plyx::test_support {

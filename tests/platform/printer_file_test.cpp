@@ -12,7 +12,7 @@
 #include "console/line_editor.h"
 #include "console/transcript.h"
 #include "database/world.h"
-#include "platform/scripted_console.h"
+#include "platform/scripted/scripted_console.h"
 
 namespace plyx {
 namespace {

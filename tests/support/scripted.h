@@ -5,7 +5,7 @@
 
 #include "database/world.h"
 #include "platform/console.h"
-#include "platform/scripted_console.h"
+#include "platform/scripted/scripted_console.h"
 
 namespace plyx::test_support {
 

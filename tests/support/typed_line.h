@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "database/int16.h"
-#include "platform/scripted_console.h"
+#include "platform/scripted/scripted_console.h"
 
 namespace plyx::test_support {
 

@@ -15,7 +15,7 @@
 #include "database/world.h"
 #include "parser/analyse.h"
 #include "parser/sentence.h"
-#include "platform/scripted_console.h"
+#include "platform/scripted/scripted_console.h"
 #include "support/fixture_game.h"
 #include "support/typed_line.h"
 #include "support/memory_world.h"

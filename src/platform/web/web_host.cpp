@@ -1,4 +1,4 @@
-#include "platform/web_host.h"
+#include "platform/web/web_host.h"
 
 #include <emscripten.h>
 

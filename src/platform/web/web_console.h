@@ -10,7 +10,7 @@
 
 #include "platform/console.h"
 #include "platform/screen_cells.h"
-#include "platform/web_host.h"
+#include "platform/web/web_host.h"
 
 namespace plyx {
 

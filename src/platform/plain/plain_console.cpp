@@ -1,4 +1,4 @@
-#include "platform/plain_console.h"
+#include "platform/plain/plain_console.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "platform/scripted_console.h"
+#include "platform/scripted/scripted_console.h"
 
 namespace plyx {
 

@@ -1,4 +1,4 @@
-#include "platform/web_console.h"
+#include "platform/web/web_console.h"
 
 #include "platform/clock.h"
 #include "platform/cp437.h"

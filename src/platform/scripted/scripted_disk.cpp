@@ -1,4 +1,4 @@
-#include "platform/scripted_disk.h"
+#include "platform/scripted/scripted_disk.h"
 
 #include <algorithm>
 
