@@ -46,6 +46,43 @@ class HostileInputs : public ::testing::Test {
     for (const fs::path& dir : {work_ / "game", work_ / "play"})
       if (fs::exists(dir)) fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
     if (!HasFailure()) fs::remove_all(work_);
+    if (!reachable_.empty() && !HasFailure()) fs::remove_all(reachable_);
+  }
+
+  // A test of permissions run by a privileged user plays as the
+  // unprivileged one, who may not reach the build tree (a clone inside a
+  // home directory of mode 700): the program and the test's directories
+  // then move into a scratch directory of the system's temporary folder
+  // that everyone may enter. Empty when that user reaches the copy, else
+  // why the test cannot run.
+  std::string ReachableByTheUnprivilegedUser() {
+    if (geteuid() != 0) return {};
+    std::string pattern = (fs::temp_directory_path() / "plyx-unprivileged-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return "no scratch directory in the temporary folder";
+    reachable_ = pattern;
+    fs::permissions(reachable_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    program_ = (reachable_ / "plyx").string();
+    fs::copy_file(PLYX_PROGRAM, program_);
+    fs::permissions(program_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const fs::path moved = reachable_ / "work";
+    fs::create_directories(moved / "play");
+    fs::copy(work_ / "game", moved / "game");
+    fs::permissions(moved, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::remove_all(work_);
+    work_ = moved;
+    // The copy is reachable when the unprivileged user can start it.
+    std::ofstream(work_ / "input", std::ios::binary) << "";
+    ChildRun probe;
+    probe.args = {program_, "--version"};
+    probe.input = work_ / "input";
+    probe.output = work_ / "output";
+    probe.errors = work_ / "errors";
+    probe.user = kNobody;
+    const ChildResult result = RunAll({probe}, 1, std::chrono::seconds(20))[0];
+    if (result.hung || result.signalled || result.code != 0)
+      return "the unprivileged user cannot start the program in " + reachable_.string() + " (" +
+             Describe(result) + ")";
+    return {};
   }
 
   // Plays `input` with `game` (a path from the directory play/ of the
@@ -54,7 +91,7 @@ class HostileInputs : public ::testing::Test {
                    bool unprivileged = false, const std::vector<std::string>& options = {}) {
     std::ofstream(work_ / "input", std::ios::binary) << input;
     ChildRun run;
-    run.args = {PLYX_PROGRAM, "--plain", "--no-delay"};
+    run.args = {program_, "--plain", "--no-delay"};
     run.args.insert(run.args.end(), options.begin(), options.end());
     run.args.push_back(game);
     run.input = work_ / "input";
@@ -72,6 +109,8 @@ class HostileInputs : public ::testing::Test {
 
   static constexpr int kNobody = 65534;
   fs::path work_;
+  std::string program_ = PLYX_PROGRAM;
+  fs::path reachable_;  // the scratch directory of an unprivileged run, if one was made
 };
 
 // A line the output holds, with what surrounds it for the message.
@@ -140,6 +179,7 @@ TEST_F(HostileInputs, AGameDirectoryThatDoesNotExist) {
 }
 
 TEST_F(HostileInputs, AGameFileThatCannotBeRead) {
+  if (const std::string why = ReachableByTheUnprivilegedUser(); !why.empty()) GTEST_SKIP() << why;
   fs::permissions(work_ / "game" / "HOLLOW.DA2", fs::perms::none);
   const std::string output = Play(kToTheGame + "look\n", "../game/HOLLOW", true);
   EXPECT_TRUE(EndsWith(output, "Game file HOLLOW.DA2 is missing; PLYX program terminated.\n"))
@@ -150,6 +190,7 @@ TEST_F(HostileInputs, AGameFileThatCannotBeRead) {
 // written: RESTORE finds no saved game and SAVE says why it saved nothing;
 // the game goes on.
 TEST_F(HostileInputs, AGameDirectoryThatCannotBeListedOrWritten) {
+  if (const std::string why = ReachableByTheUnprivilegedUser(); !why.empty()) GTEST_SKIP() << why;
   fs::permissions(work_ / "game",
                   fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
   // RESTORE: the listing, its pause, the listing again, the game disk's
