@@ -93,9 +93,11 @@ int main(int argc, char** argv) {
   const fs::path work = fs::absolute(argv[3]);
   fs::remove_all(work);
   fs::create_directories(work);
-  for (const auto& entry : fs::directory_iterator(gamePath.parent_path()))
-    if (entry.path().filename().string().rfind(name + ".", 0) == 0)
-      fs::copy_file(entry.path(), work / entry.path().filename());
+  // The game's own files only, not what a player left beside it.
+  for (const char* extension : {".DA1", ".DA2", ".DA3", ".DA4", ".DA5", ".D$$", ".TTL", ".INS"}) {
+    const fs::path file = gamePath.parent_path() / (name + extension);
+    if (fs::exists(file)) fs::copy_file(file, work / file.filename());
+  }
   const fs::path saved = work / "KEEP.$AV";
 
   // The first save makes the good file that every later round must keep.
