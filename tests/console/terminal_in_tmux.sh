@@ -298,7 +298,7 @@ wait_for "Are you sure? (y/n)"
 keys y Enter
 wait_for "[ended]"
 # The game's last words stay on the terminal once it is restored.
-check "score report kept after the end" "screen | grep -qF 'out of a possible 55 points.'"
+check "score report kept after the end" "screen | grep -qF 'out of a possible 60 points.'"
 check "terminal restored after the game" modes_restored
 
 rm -f "$work/stty.txt" "$work/cursor.txt"

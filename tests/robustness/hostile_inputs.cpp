@@ -270,7 +270,7 @@ TEST_F(HostileInputs, EndOfInputAtEveryKindOfPrompt) {
     const std::string output = Play(c.input);
     EXPECT_TRUE(Shows(output, c.read + "\nI visited " + std::to_string(c.rooms) +
                                   " locations (out of "));
-    EXPECT_TRUE(EndsWith(output, "You scored 0 out of a possible 55 points.\n(This game was SAVEd " +
+    EXPECT_TRUE(EndsWith(output, "You scored 0 out of a possible 60 points.\n(This game was SAVEd " +
                                      std::to_string(c.saves) + " times and RESTOREd 0 times.)\n"))
         << output.substr(output.size() > 600 ? output.size() - 600 : 0);
   }
