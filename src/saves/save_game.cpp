@@ -87,6 +87,10 @@ void SaveGame() {
     GameWriteLine(kNameRefusal);
     return;
   }
+  if (!IsDosName(base)) {
+    GameWriteLine(kDosNameRefusal);
+    return;
+  }
   std::string nameOnDisk = base + ".$AV";
 
   std::int64_t need = kNewFileTenths;

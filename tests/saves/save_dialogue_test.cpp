@@ -64,6 +64,11 @@ const SaveCase kSaves[] = {
      kAsk + "A\\B\nSorry, a saved game's name can't hold /, \\ or :.\n", {}, "", 0},
     {"ColonRefused", {}, {kRoomyDisk}, "C:GAME\r",
      kAsk + "C:GAME\nSorry, a saved game's name can't hold /, \\ or :.\n", {}, "", 0},
+    {"BlanksAroundTheNameAreDropped", {}, {kRoomyDisk}, "  MINE  \r", kAsk + "  MINE  \n",
+     {"MINE.$AV"}, "MINE.$AV"},
+    {"BlanksAroundAnOldNameAskToOverwriteIt", {{"OLD.$AV", kOld}}, {kRoomyDisk}, " OLD\ry\r",
+     kAsk + " OLD\nFile exists. Overwrite (y/n)?Y\n", {"OLD.$AV"}, "OLD.$AV"},
+    {"BlanksOnlyStopWithoutAMessage", {}, {kRoomyDisk}, "   \r", kAsk + "   \n", {}, "", 0},
     // 20 K × 1.05 = 21 K needed; 20,400 bytes free is F = 20.9.
     {"TooLittleSpaceWarnsThenAsksForTheGameDisk", {}, {20400, 50000}, "NEW\r\r\r",
      kAsk + "NEW\n"
@@ -134,6 +139,54 @@ TEST_P(SaveDialogue, WritesWhatTheAnswersAskFor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveDialogue, ::testing::ValuesIn(kSaves),
+                         [](const auto& info) { return info.param.name; });
+
+// The characters of a name: what a DOS file name could hold is saved, any
+// other character is refused in one line and nothing is written.
+struct NameCase {
+  std::string name;
+  std::string typed;    // the keys of the name, before Return
+  std::string echoed;   // what the screen shows of them
+  std::string written;  // the saved game's file, "" when refused
+};
+
+const std::string kRefusedName =
+    "Sorry, a saved game's name holds only letters, digits and !#$%&'()-@^_{}~.\n";
+
+const NameCase kNames[] = {
+    {"SignsOfADosName", "!#$%&'()", "!#$%&'()", "!#$%&'().$AV"},
+    // A "-" alone on the line is the key for UP; after a digit it is typed.
+    {"MoreSignsOfADosName", "9-@^_{}~", "9-@^_{}~", "9-@^_{}~.$AV"},
+    {"BlankInside", "A B", "A B", ""},
+    {"ControlCharacters", "\x01\x02A", "\x01\x02A", ""},
+    {"Star", "*", "*", ""},
+    {"Equals", "A=B", "A=B", ""},
+    {"CommaAndSemicolon", "A,B;C", "A,B;C", ""},
+    {"Brackets", "[AB]", "[AB]", ""},
+    {"DoubleQuote", "\"A", "\"A", ""},
+    {"LessAndGreater", "<A>", "<A>", ""},
+    {"Bar", "A|B", "A|B", ""},
+    {"ByteAbove127", "CAF\x82", "CAF\x82", ""},
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
+class SaveName : public SavesWorld, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(SaveName, IsSavedOnlyWhenADosNameCouldHoldIt) {
+  const NameCase& c = GetParam();
+  const int16 savesBefore = State().SaveCount;
+  EXPECT_EQ(Save(c.typed + "\r"),
+            kAsk + c.echoed + "\n" + (c.written.empty() ? kRefusedName : ""));
+  if (c.written.empty()) {
+    EXPECT_EQ(OtherFiles(), std::set<std::string>{});
+    EXPECT_EQ(State().SaveCount, savesBefore);
+  } else {
+    EXPECT_EQ(OtherFiles(), std::set<std::string>{c.written});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveName, ::testing::ValuesIn(kNames),
                          [](const auto& info) { return info.param.name; });
 
 // The saves that fail: each says so in one line, and the old file, the
