@@ -92,9 +92,19 @@ void SyncCurrentDirectory() {
 }  // namespace
 
 std::optional<std::uint64_t> Disk::FreeBytes() {
+  DiskSpace space;
+  if (QuerySpace(space) != 0 || space.totalBlocks == 0) return std::nullopt;
+  if (space.blockSize != 0 && space.freeBlocks > UINT64_MAX / space.blockSize) return UINT64_MAX;
+  return space.freeBlocks * space.blockSize;
+}
+
+int Disk::QuerySpace(DiskSpace& space) {
   struct statvfs info {};
-  if (::statvfs(".", &info) != 0) return std::nullopt;
-  return static_cast<std::uint64_t>(info.f_bavail) * static_cast<std::uint64_t>(info.f_frsize);
+  if (::statvfs(".", &info) != 0) return errno;
+  space.totalBlocks = info.f_blocks;
+  space.freeBlocks = info.f_bavail;
+  space.blockSize = info.f_frsize;
+  return 0;
 }
 
 int Disk::CreateNew(const std::string& name, int& fd) {

@@ -13,12 +13,25 @@
 
 namespace plyx {
 
+// What the file system of the current directory says of its size, in
+// blocks of `blockSize` bytes.
+struct DiskSpace {
+  std::uint64_t totalBlocks = 0;
+  std::uint64_t freeBlocks = 0;  // free for an unprivileged user
+  std::uint64_t blockSize = 0;
+};
+
 class Disk {
  public:
   virtual ~Disk() = default;
   // Free bytes for an unprivileged user on the file system of the current
-  // directory; nullopt when the system cannot say.
-  virtual std::optional<std::uint64_t> FreeBytes();
+  // directory; nullopt when the system cannot say: the query fails, or the
+  // file system reports no size at all (0 blocks in total, as an unlimited
+  // memory file system does).
+  std::optional<std::uint64_t> FreeBytes();
+
+  // The size query behind FreeBytes; 0 or the errno value of its failure.
+  virtual int QuerySpace(DiskSpace& space);
 
   // The steps of ReplaceFile. Each gives 0 or the errno value of its
   // failure. WriteSome writes at most `size` bytes and adds to `written`

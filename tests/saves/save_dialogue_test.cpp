@@ -231,6 +231,16 @@ TEST_P(SaveFailure, LeavesTheOldFileAndNoTemporaryFile) {
 INSTANTIATE_TEST_SUITE_P(Cases, SaveFailure, ::testing::ValuesIn(kFailures),
                          [](const auto& info) { return info.param.name; });
 
+// A file system that reports no size (0 blocks in total, as a memory file
+// system without a limit does) cannot tell its free space: that counts as
+// room enough, and the save is written without a warning.
+TEST_F(SavesWorld, AFileSystemOfNoSizeHasRoomEnough) {
+  scripted_.disk.AnswerSpace({{.totalBlocks = 0, .freeBlocks = 0, .blockSize = 4096}});
+  EXPECT_EQ(Save("NEW\r"), kAsk + "NEW\n");
+  EXPECT_EQ(OtherFiles(), std::set<std::string>{"NEW.$AV"});
+  EXPECT_EQ(FileBytes("NEW.$AV"), SavedGameText(Fields()));
+}
+
 TEST_F(SavesWorld, SaveIntoAReadOnlyDirectory) {
   WriteFile("GAME.$AV", kOld);
   ASSERT_EQ(::chmod(".", 0555), 0);

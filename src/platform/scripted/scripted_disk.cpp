@@ -4,12 +4,12 @@
 
 namespace plyx {
 
-std::optional<std::uint64_t> ScriptedDisk::FreeBytes() {
+int ScriptedDisk::QuerySpace(DiskSpace& space) {
   ++freeQueries_;
-  if (freeAnswers_.empty()) return Disk::FreeBytes();
-  const std::uint64_t answer = freeAnswers_.front();
-  if (freeAnswers_.size() > 1) freeAnswers_.pop_front();
-  return answer;
+  if (spaceAnswers_.empty()) return Disk::QuerySpace(space);
+  space = spaceAnswers_.front();
+  if (spaceAnswers_.size() > 1) spaceAnswers_.pop_front();
+  return 0;
 }
 
 int ScriptedDisk::CreateNew(const std::string& name, int& fd) {
