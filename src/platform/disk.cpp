@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -73,10 +75,64 @@ std::string BriefReason(int error) {
 int CloseFile(int fd) { return ::close(fd) == 0 ? 0 : errno; }
 
 // A name for the temporary file that no saved-game search lists and that
-// is unlikely to be taken; CreateNew refuses one that is.
+// is unlikely to be taken; CreateNew refuses one that is. It holds the
+// writer's process number, so that a later save can tell a file whose
+// writer is gone.
+constexpr std::string_view kTemporaryMark = ".plyx-";
+constexpr std::string_view kTemporaryEnd = ".tmp";
+
 std::string TemporaryName(const std::string& name, int attempt) {
-  return "." + name + ".plyx-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) +
-         ".tmp";
+  return "." + name + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" +
+         std::to_string(attempt) + std::string(kTemporaryEnd);
+}
+
+// The writer's process number of a temporary file name of this program;
+// 0 for any other name.
+pid_t WriterOfTemporary(const std::string& entry) {
+  if (entry.size() < 2 || entry[0] != '.' || entry.size() < kTemporaryEnd.size() ||
+      entry.compare(entry.size() - kTemporaryEnd.size(), kTemporaryEnd.size(), kTemporaryEnd) != 0)
+    return 0;
+  const std::size_t mark = entry.rfind(kTemporaryMark);
+  if (mark == std::string::npos || mark == 0) return 0;
+  const std::string_view numbers(entry.data() + mark + kTemporaryMark.size(),
+                                 entry.size() - mark - kTemporaryMark.size() - kTemporaryEnd.size());
+  const std::size_t dash = numbers.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 == numbers.size()) return 0;
+  long pid = 0;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const char c = numbers[i];
+    if (i == dash) continue;
+    if (c < '0' || c > '9') return 0;
+    if (i < dash) {
+      pid = pid * 10 + (c - '0');
+      if (pid > 1L << 30) return 0;
+    }
+  }
+  return static_cast<pid_t>(pid);
+}
+
+// Removes the temporary files of saves whose writer is gone (killed in the
+// middle of a save on a file system without unnamed files).
+void RemoveStaleTemporaries() {
+  DIR* directory = ::opendir(".");
+  if (!directory) return;
+  std::vector<std::string> stale;
+  while (const dirent* entry = ::readdir(directory)) {
+    const std::string name = entry->d_name;
+    const pid_t writer = WriterOfTemporary(name);
+    if (writer <= 0 || writer == ::getpid() || !IsRegularEntry(name)) continue;
+    if (::kill(writer, 0) != 0 && errno == ESRCH) stale.push_back(name);
+  }
+  ::closedir(directory);
+  for (const std::string& name : stale) ::unlink(name.c_str());
+}
+
+// Gives the new file the permission bits of the file it replaces, so that
+// a save set to be private stays private.
+int KeepPermissions(int fd, const std::string& name) {
+  struct stat old {};
+  if (::lstat(name.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return 0;
+  return ::fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
 }
 
 void SyncCurrentDirectory() {
@@ -110,6 +166,28 @@ int Disk::QuerySpace(DiskSpace& space) {
 int Disk::CreateNew(const std::string& name, int& fd) {
   fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   return fd < 0 ? errno : 0;
+}
+
+int Disk::CreateUnnamed(int& fd) {
+#ifdef O_TMPFILE
+  fd = ::open(".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  return fd < 0 ? errno : 0;
+#else
+  fd = -1;
+  return EOPNOTSUPP;
+#endif
+}
+
+int Disk::LinkUnnamed(int fd, const std::string& name) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+  int error = errno;
+#ifdef AT_EMPTY_PATH
+  // Without /proc, linking the descriptor itself (a privilege on Linux).
+  if (error == ENOENT && ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) return 0;
+  if (error == ENOENT) error = errno;
+#endif
+  return error;
 }
 
 int Disk::WriteSome(int fd, const char* data, std::size_t size, std::size_t& written) {
@@ -195,9 +273,11 @@ ReadOutcome ReadBoundedFile(const std::string& name, std::size_t limit, std::str
 
 bool ReplaceFile(const std::string& name, std::string_view bytes, std::string& reason) {
   Disk& disk = TheDisk();
+  RemoveStaleTemporaries();
   std::string temporary;
   int fd = -1;
-  int error = EEXIST;
+  const bool unnamed = disk.CreateUnnamed(fd) == 0;
+  int error = unnamed ? 0 : EEXIST;
   for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
     temporary = TemporaryName(name, attempt);
     error = disk.CreateNew(temporary, fd);
@@ -215,12 +295,23 @@ bool ReplaceFile(const std::string& name, std::string_view bytes, std::string& r
       error = EIO;
     }
   }
+  if (error == 0) error = KeepPermissions(fd, name);
   if (error == 0) error = disk.SyncFile(fd);
+  if (error == 0 && unnamed) {
+    // Named only now that it is whole; a kill from here to the rename
+    // leaves a file that the next save takes away.
+    error = EEXIST;
+    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+      temporary = TemporaryName(name, attempt);
+      error = disk.LinkUnnamed(fd, temporary);
+    }
+    if (error != 0) temporary.clear();
+  }
   const int closed = CloseFile(fd);
   if (error == 0) error = closed;
   if (error == 0) error = disk.Rename(temporary, name);
   if (error != 0) {
-    ::unlink(temporary.c_str());
+    if (!temporary.empty()) ::unlink(temporary.c_str());
     reason = BriefReason(error);
     return false;
   }

@@ -37,6 +37,11 @@ class Disk {
   // failure. WriteSome writes at most `size` bytes and adds to `written`
   // how many it wrote.
   virtual int CreateNew(const std::string& name, int& fd);
+  // A new file without a name in the current directory, which no kill can
+  // leave behind, and its linking under `name` once it is whole (where the
+  // file system allows it: O_TMPFILE and linkat).
+  virtual int CreateUnnamed(int& fd);
+  virtual int LinkUnnamed(int fd, const std::string& name);
   virtual int WriteSome(int fd, const char* data, std::size_t size, std::size_t& written);
   virtual int SyncFile(int fd);
   virtual int Rename(const std::string& from, const std::string& to);
@@ -64,10 +69,14 @@ enum class ReadOutcome { Read, Missing, TooLarge, NotAFile, Unreadable };
 ReadOutcome ReadBoundedFile(const std::string& name, std::size_t limit, std::string& bytes);
 
 // Replaces (or creates) the file `name` in the current directory with
-// `bytes`: they are written to a new temporary file beside it, flushed to
-// the disk, renamed over `name`, and the directory is flushed. On failure
-// the old file is as it was, the temporary file is gone, and `reason` says
-// in brief what went wrong ("The disk is full.").
+// `bytes`: they are written to a new temporary file beside it (a file
+// without a name where the file system allows one, linked under a
+// temporary name only once it is whole), flushed to the disk, given the
+// permission bits of the file it replaces, renamed over `name`, and the
+// directory is flushed. On failure the old file is as it was, the
+// temporary file is gone, and `reason` says in brief what went wrong ("The
+// disk is full."). Named temporary files that a killed save of this
+// program left behind (their writer is gone) are removed first.
 bool ReplaceFile(const std::string& name, std::string_view bytes, std::string& reason);
 
 }  // namespace plyx

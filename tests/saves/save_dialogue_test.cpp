@@ -3,6 +3,7 @@
 // disk-space warning with its loop; then the saves that fail, each leaving
 // the old file as it was and no temporary file behind.
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -230,6 +231,53 @@ TEST_P(SaveFailure, LeavesTheOldFileAndNoTemporaryFile) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveFailure, ::testing::ValuesIn(kFailures),
                          [](const auto& info) { return info.param.name; });
+
+// Overwriting a saved game keeps its permission bits: a save made private
+// stays private.
+TEST_F(SavesWorld, OverwritingKeepsTheOldFilesPermissions) {
+  for (const ::mode_t mode : {0600, 0640, 0604}) {
+    SCOPED_TRACE(mode);
+    WriteFile("OLD.$AV", kOld);
+    ASSERT_EQ(::chmod("OLD.$AV", mode), 0);
+    EXPECT_EQ(Save("OLD\rY\r"), kAsk + "OLD\nFile exists. Overwrite (y/n)?Y\n");
+    EXPECT_EQ(FileBytes("OLD.$AV"), SavedGameText(Fields()));
+    struct stat info {};
+    ASSERT_EQ(::stat("OLD.$AV", &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode);
+  }
+}
+
+// The temporary files that killed saves left (named ones, on a file system
+// without unnamed files) go at the next save when their writer is gone;
+// one whose writer still runs stays, and so does any other file.
+TEST_F(SavesWorld, ASaveTakesAwayTheTemporaryFilesOfKilledSaves) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string stale = ".OLD.$AV.plyx-" + std::to_string(gone) + "-0.tmp";
+  const std::string staleOther = ".MINE.$AV.plyx-" + std::to_string(gone) + "-3.tmp";
+  const std::string running = ".OLD.$AV.plyx-1-0.tmp";  // process 1 always runs
+  for (const std::string& name : {stale, staleOther, running, std::string(".notes.tmp")})
+    WriteFile(name, "half a saved game");
+  scripted_.disk.RefuseUnnamed();
+  EXPECT_EQ(Save("NEW\r"), kAsk + "NEW\n");
+  EXPECT_EQ(OtherFiles(), (std::set<std::string>{"NEW.$AV", running, ".notes.tmp"}));
+}
+
+// Where the file system has no unnamed files, a named temporary file
+// carries the save, and a failure takes it away again.
+TEST_F(SavesWorld, ANamedTemporaryFileWhereNoUnnamedOneCanBeMade) {
+  scripted_.disk.RefuseUnnamed();
+  WriteFile("OLD.$AV", kOld);
+  EXPECT_EQ(Save("NEW\r"), kAsk + "NEW\n");
+  scripted_.disk.FailRename(EACCES);
+  EXPECT_EQ(Save("OLD\rY\r"), kAsk + "OLD\nFile exists. Overwrite (y/n)?Y\n"
+                                       "Sorry, the game could not be saved. The disk or "
+                                       "directory is write-protected.\n");
+  EXPECT_EQ(FileBytes("OLD.$AV"), kOld);
+  EXPECT_EQ(OtherFiles(), (std::set<std::string>{"NEW.$AV", "OLD.$AV"}));
+}
 
 // A file system that reports no size (0 blocks in total, as a memory file
 // system without a limit does) cannot tell its free space: that counts as

@@ -1,6 +1,7 @@
 #include "platform/scripted/scripted_disk.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace plyx {
 
@@ -15,6 +16,12 @@ int ScriptedDisk::QuerySpace(DiskSpace& space) {
 int ScriptedDisk::CreateNew(const std::string& name, int& fd) {
   if (createError_ != 0) return createError_;
   return Disk::CreateNew(name, fd);
+}
+
+int ScriptedDisk::CreateUnnamed(int& fd) {
+  if (createError_ != 0) return createError_;
+  if (refuseUnnamed_) return EOPNOTSUPP;
+  return Disk::CreateUnnamed(fd);
 }
 
 int ScriptedDisk::WriteSome(int fd, const char* data, std::size_t size, std::size_t& written) {

@@ -22,7 +22,7 @@ class ScriptedDisk : public Disk {
   void AnswerSpace(std::deque<DiskSpace> answers) { spaceAnswers_ = std::move(answers); }
   int FreeQueries() const { return freeQueries_; }
 
-  // Creating the temporary file fails.
+  // Creating the temporary file fails (with a name or without).
   void FailCreate(int error) { createError_ = error; }
   // The write stops with `error` once `bytes` bytes are written.
   void FailWriteAfter(std::size_t bytes, int error) {
@@ -30,10 +30,13 @@ class ScriptedDisk : public Disk {
     writeError_ = error;
   }
   void FailSync(int error) { syncError_ = error; }
+  // The file system has no unnamed files: saves use a named temporary file.
+  void RefuseUnnamed() { refuseUnnamed_ = true; }
   void FailRename(int error) { renameError_ = error; }
 
   int QuerySpace(DiskSpace& space) override;
   int CreateNew(const std::string& name, int& fd) override;
+  int CreateUnnamed(int& fd) override;
   int WriteSome(int fd, const char* data, std::size_t size, std::size_t& written) override;
   int SyncFile(int fd) override;
   int Rename(const std::string& from, const std::string& to) override;
@@ -46,6 +49,7 @@ class ScriptedDisk : public Disk {
   int writeError_ = 0;
   int syncError_ = 0;
   int renameError_ = 0;
+  bool refuseUnnamed_ = false;
 };
 
 // The scripted disk as the disk of the running test.
