@@ -17,8 +17,11 @@ struct Options {
   bool help = false;
   bool version = false;
   // One line for each unknown "--" word and each --seed / --printer /
-  // --record without a usable value, in the order given; any of them shows the
-  // usage text after these lines.
+  // --record without a usable value (or with no game after it, since a
+  // value never takes the game's place), in the order given; any of them
+  // shows the usage text after these lines. A value is the next word or
+  // follows "=" (--seed=5); when only the usage is shown, printerFile and
+  // recordFile are empty, so that no file is touched.
   std::vector<std::string> mistakes;
   std::vector<std::string> gameArguments;
 };
