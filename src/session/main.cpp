@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/options.h"
+#include "platform/own_lines.h"
 #include "platform/plain/plain_console.h"
 #include "platform/recording_console.h"
 #include "platform/standard_streams.h"
@@ -20,19 +21,21 @@ int main(int argc, char** argv) {
   if (!options.plain && plyx::StandardStreamsAreTerminals()) {
     std::string whyNot;
     terminal = plyx::OpenTerminalConsole(whyNot);
-    if (!terminal) std::cout << whyNot << std::endl;
+    if (!terminal) std::cerr << whyNot << std::endl;
   }
   // Asked once the terminal console has given way, when the terminal has
   // its own modes back.
   plyx::PlainConsole plain(plyx::StandardInput(), std::cout, plyx::StandardInputEchoes(),
                           plyx::StandardInputIsTerminal());
   plyx::Console* console = terminal ? terminal.get() : static_cast<plyx::Console*>(&plain);
+  // The program's own lines wait while the full screen holds the terminal.
+  plyx::RouteOwnLines([&plain] { plain.Flush(); }, terminal != nullptr);
   std::unique_ptr<plyx::RecordingConsole> recorder;
   if (!options.recordFile.empty()) {
     recorder = std::make_unique<plyx::RecordingConsole>(*console, options.recordFile);
     if (!recorder->IsOpen()) {
       terminal.reset();
-      std::cout << "plyx: cannot write the recording " << options.recordFile << std::endl;
+      std::cerr << "plyx: cannot write the recording " << options.recordFile << std::endl;
       return 0;
     }
     console = recorder.get();
@@ -49,5 +52,9 @@ int main(int argc, char** argv) {
   }
   plain.Flush();
   plyx::SetConsole(nullptr);
+  // The terminal given back, the lines that waited for it go out.
+  recorder.reset();
+  terminal.reset();
+  plyx::WriteHeldOwnLines();
   return 0;
 }

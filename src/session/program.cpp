@@ -6,6 +6,7 @@
 #include "database/random.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/own_lines.h"
 #include "platform/printer_file.h"
 #include "session/ending.h"
 #include "session/run_game.h"
@@ -23,7 +24,7 @@ void RunProgram(const Options& options) {
     if (options.version) {
       GameWriteLine(VersionLine());
     } else if (options.help || !options.mistakes.empty()) {
-      for (const auto& mistake : options.mistakes) GameWriteLine(mistake);
+      for (const auto& mistake : options.mistakes) SayOwnLine(mistake);
       WriteUsageText();
       if (options.help)
         for (const auto& line : OptionHelpLines()) GameWriteLine(line);

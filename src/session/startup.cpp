@@ -11,6 +11,7 @@
 #include "engine/token_table.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/own_lines.h"
 #include "platform/printer_file.h"
 #include "session/installed_demo.h"
 
@@ -177,7 +178,7 @@ void CheckGameFiles(std::string_view name) {
   // The lines above name no file; the path, as the player gave it, shows
   // where the game was looked for.
   if (!target.empty() && target.back() != '/') target += '/';
-  GameWriteLine("plyx: no game file " + target + GameFileName(".D$$"));
+  SayOwnLine("plyx: no game file " + target + GameFileName(".D$$"));
   EndProgram();
 }
 

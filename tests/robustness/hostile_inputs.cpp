@@ -103,12 +103,16 @@ class HostileInputs : public ::testing::Test {
     fs::current_path(work_ / "play");
     const ChildResult result = RunAll({run}, 1, std::chrono::seconds(20))[0];
     fs::current_path(before);
-    EXPECT_EQ(ProblemOf(result, run), "") << "input: " << input.substr(0, 200);
+    const bool ended = !result.hung && !result.signalled && result.code == 0;
+    EXPECT_EQ(ended ? "" : Describe(result), "") << "input: " << input.substr(0, 200);
+    EXPECT_EQ(ReadWhole(run.errors), errors_) << "input: " << input.substr(0, 200);
+    errors_.clear();
     return ReadWhole(run.output);
   }
 
   static constexpr int kNobody = 65534;
   fs::path work_;
+  std::string errors_;  // the error output the next Play expects: the program's own lines
   std::string program_ = PLYX_PROGRAM;
   fs::path reachable_;  // the scratch directory of an unprivileged run, if one was made
 };
@@ -130,26 +134,29 @@ bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// Its first line holds a blank, which the screen does not keep; the last
-// names the description file that was looked for.
-std::string NoCompiledGame(const std::string& descriptions) {
-  return "\nFinal version data file not present on default drive.\n"
-         "You need to compile your adventure, before playing it.\n"
-         "(i.e., First \"GRINDLE VORTHANE\")\nPLYX program terminated.\n"
-         "plyx: no game file " + descriptions + "\n";
+// Its first line holds a blank, which the screen does not keep.
+const std::string kNoCompiledGame =
+    "\nFinal version data file not present on default drive.\n"
+    "You need to compile your adventure, before playing it.\n"
+    "(i.e., First \"GRINDLE VORTHANE\")\nPLYX program terminated.\n";
+
+// The program's own line that names the description file looked for.
+std::string NoGameFile(const std::string& descriptions) {
+  return "plyx: no game file " + descriptions + "\n";
 }
 
 TEST_F(HostileInputs, AGameFileThatIsADirectoryOrAFifoIsAMissingFile) {
   struct Case {
     const char* ext;
-    std::string says;  // what a missing file of this kind makes the program say
+    std::string says;         // what a missing file of this kind makes the program say
+    std::string errors = {};  // and its own line on the error output
   } cases[] = {
       {".DA1", "Game file HOLLOW.DA1 is missing; PLYX program terminated.\n"},
       {".DA2", "Game file HOLLOW.DA2 is missing; PLYX program terminated.\n"},
       {".DA3", "HOLLOW.DA3 is missing.\n"},
       {".DA4", "HOLLOW.DA4 is missing.\n"},
       {".DA5", "HOLLOW.DA5 is missing.\n"},
-      {".D$$", NoCompiledGame("../game/HOLLOW.D$$")},
+      {".D$$", kNoCompiledGame, NoGameFile("../game/HOLLOW.D$$")},
   };
   for (const Case& c : cases) {
     for (const bool fifo : {false, true}) {
@@ -161,6 +168,7 @@ TEST_F(HostileInputs, AGameFileThatIsADirectoryOrAFifoIsAMissingFile) {
         ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
       else
         fs::create_directory(file);
+      errors_ = c.errors;
       const std::string output = Play(kToTheGame + "look\n");
       EXPECT_TRUE(EndsWith(output, c.says)) << output;
       fs::remove(file);
@@ -171,7 +179,8 @@ TEST_F(HostileInputs, AGameFileThatIsADirectoryOrAFifoIsAMissingFile) {
 
 TEST_F(HostileInputs, AGameNameThatIsADirectory) {
   fs::create_directory(work_ / "game" / "CAVE");
-  EXPECT_EQ(Play("look\n", "../game/CAVE"), NoCompiledGame("../game/CAVE.D$$"));
+  errors_ = NoGameFile("../game/CAVE.D$$");
+  EXPECT_EQ(Play("look\n", "../game/CAVE"), kNoCompiledGame);
 }
 
 TEST_F(HostileInputs, AGameDirectoryThatDoesNotExist) {

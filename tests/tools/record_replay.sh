@@ -19,7 +19,9 @@ printf 'n\r\nlook\r\nab\bc\r\n\033;\r\nget lamp\303\251\nq\r\ny\r\n' > keys
 printf 'n\nlook\nab\bc\n\033;\nget lamp\303\251\nq\ny\n' > expected
 cmp expected recorded || { echo "the recording differs from the keys typed"; od -c recorded; exit 1; }
 cmp first second || { echo "the replay differs from the session"; diff first second; exit 1; }
-# A recording that cannot be written is said in one line, and nothing runs.
-out=$("$plyx" --plain --record "$work/no/such/dir/keys" HOLLOW < keys)
-[ "$out" = "plyx: cannot write the recording $work/no/such/dir/keys" ] || { echo "got: $out"; exit 1; }
+# A recording that cannot be written is said in one line on the error
+# output, and nothing runs.
+out=$("$plyx" --plain --record "$work/no/such/dir/keys" HOLLOW < keys 2> errors)
+[ -z "$out" ] || { echo "got on the output: $out"; exit 1; }
+[ "$(cat errors)" = "plyx: cannot write the recording $work/no/such/dir/keys" ] || { echo "got: $(cat errors)"; exit 1; }
 echo ok
