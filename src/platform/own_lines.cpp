@@ -1,6 +1,6 @@
 #include "platform/own_lines.h"
 
-#include <iostream>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,11 +11,25 @@ struct OwnLines {
   std::function<void()> flush;
   bool hold = false;
   std::vector<std::string> held;
+  std::function<void(std::string_view)> sink;
 };
 
 OwnLines& Lines() {
   static OwnLines lines;
   return lines;
+}
+
+// Written with the C streams: the web build has no other use for the
+// C++ ones, which would add a third to its size.
+void Emit(std::string_view line) {
+  OwnLines& lines = Lines();
+  if (lines.sink) {
+    lines.sink(line);
+    return;
+  }
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
 }
 
 }  // namespace
@@ -27,7 +41,7 @@ void SayOwnLine(std::string_view line) {
     return;
   }
   if (lines.flush) lines.flush();
-  std::cerr << line << std::endl;
+  Emit(line);
 }
 
 void RouteOwnLines(std::function<void()> flush, bool holdUntilEnd) {
@@ -38,9 +52,10 @@ void RouteOwnLines(std::function<void()> flush, bool holdUntilEnd) {
 void WriteHeldOwnLines() {
   OwnLines& lines = Lines();
   lines.hold = false;
-  for (const std::string& line : lines.held) std::cerr << line << '\n';
+  for (const std::string& line : lines.held) Emit(line);
   lines.held.clear();
-  std::cerr.flush();
 }
+
+void SendOwnLinesTo(std::function<void(std::string_view)> sink) { Lines().sink = std::move(sink); }
 
 }  // namespace plyx

@@ -16,4 +16,8 @@ void SayOwnLine(std::string_view line);
 void RouteOwnLines(std::function<void()> flush, bool holdUntilEnd);
 void WriteHeldOwnLines();
 
+// Where the lines go instead of standard error (a test's capture); an
+// empty function puts standard error back.
+void SendOwnLinesTo(std::function<void(std::string_view)> sink);
+
 }  // namespace plyx

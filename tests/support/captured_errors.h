@@ -1,23 +1,25 @@
-// What the code under test writes to standard error (the program's own
-// "plyx:" lines), caught for the test's lifetime.
+// The program's own "plyx:" lines (those meant for standard error), caught
+// for the test's lifetime.
 #pragma once
-#include <iostream>
-#include <sstream>
 #include <string>
+#include <string_view>
+
+#include "platform/own_lines.h"
 
 namespace plyx::test_support {
 
 class CapturedErrors {
  public:
-  CapturedErrors() : old_(std::cerr.rdbuf(text_.rdbuf())) {}
-  ~CapturedErrors() { std::cerr.rdbuf(old_); }
+  CapturedErrors() {
+    SendOwnLinesTo([this](std::string_view line) { text_ += std::string(line) + "\n"; });
+  }
+  ~CapturedErrors() { SendOwnLinesTo({}); }
   CapturedErrors(const CapturedErrors&) = delete;
   CapturedErrors& operator=(const CapturedErrors&) = delete;
-  std::string Text() const { return text_.str(); }
+  const std::string& Text() const { return text_; }
 
  private:
-  std::ostringstream text_;
-  std::streambuf* old_;
+  std::string text_;
 };
 
 }  // namespace plyx::test_support
