@@ -11,15 +11,29 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/own_lines.h"
 
 namespace plyx {
 namespace {
 
 Disk gRealDisk;
 Disk* gDisk = nullptr;
+
+// The folder of saved games; empty for the current directory.
+struct SavesFolderState {
+  std::string path;
+  bool playersOwn = false;
+  bool prepared = false;
+};
+SavesFolderState gFolder;
+
+std::string Here() { return gFolder.path.empty() ? "." : gFolder.path; }
+std::string In(const std::string& name) { return PathIn(gFolder.path, name); }
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -114,17 +128,17 @@ pid_t WriterOfTemporary(const std::string& entry) {
 // Removes the temporary files of saves whose writer is gone (killed in the
 // middle of a save on a file system without unnamed files).
 void RemoveStaleTemporaries() {
-  DIR* directory = ::opendir(".");
+  DIR* directory = ::opendir(Here().c_str());
   if (!directory) return;
   std::vector<std::string> stale;
   while (const dirent* entry = ::readdir(directory)) {
     const std::string name = entry->d_name;
     const pid_t writer = WriterOfTemporary(name);
-    if (writer <= 0 || writer == ::getpid() || !IsRegularEntry(name)) continue;
+    if (writer <= 0 || writer == ::getpid() || !IsRegularEntry(In(name))) continue;
     if (::kill(writer, 0) != 0 && errno == ESRCH) stale.push_back(name);
   }
   ::closedir(directory);
-  for (const std::string& name : stale) ::unlink(name.c_str());
+  for (const std::string& name : stale) ::unlink(In(name).c_str());
 }
 
 // Gives the new file the permission bits of the file it replaces, so that
@@ -135,11 +149,11 @@ int KeepPermissions(int fd, const std::string& name) {
   return ::fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
 }
 
-void SyncCurrentDirectory() {
+void SyncSavesDirectory() {
   // Makes the rename itself durable. A file system that cannot flush a
   // directory still has the new file in place, so a failure here is not a
   // failed save.
-  int fd = ::open(".", O_RDONLY | O_DIRECTORY);
+  int fd = ::open(Here().c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
@@ -156,7 +170,7 @@ std::optional<std::uint64_t> Disk::FreeBytes() {
 
 int Disk::QuerySpace(DiskSpace& space) {
   struct statvfs info {};
-  if (::statvfs(".", &info) != 0) return errno;
+  if (::statvfs(Here().c_str(), &info) != 0) return errno;
   space.totalBlocks = info.f_blocks;
   space.freeBlocks = info.f_bavail;
   space.blockSize = info.f_frsize;
@@ -170,7 +184,7 @@ int Disk::CreateNew(const std::string& name, int& fd) {
 
 int Disk::CreateUnnamed(int& fd) {
 #ifdef O_TMPFILE
-  fd = ::open(".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  fd = ::open(Here().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
   return fd < 0 ? errno : 0;
 #else
   fd = -1;
@@ -213,15 +227,62 @@ int Disk::Rename(const std::string& from, const std::string& to) {
 }
 
 Disk& TheDisk() { return gDisk ? *gDisk : gRealDisk; }
+
+void UseSavesFolder(const std::string& path, bool playersOwn) {
+  gFolder = {path, playersOwn && !path.empty(), false};
+}
+
+const std::string& SavesFolder() { return gFolder.path; }
+
+bool PrepareSavesFolder(std::string& reason) {
+  if (gFolder.path.empty() || gFolder.prepared) return true;
+  std::error_code ec;
+  std::filesystem::create_directories(gFolder.path, ec);
+  if (ec || !std::filesystem::is_directory(gFolder.path, ec)) {
+    SayOwnLine("plyx: cannot make the folder " + gFolder.path);
+    reason = BriefReason(ec ? ec.value() : ENOTDIR);
+    return false;
+  }
+  gFolder.prepared = true;
+  if (gFolder.playersOwn)
+    SayOwnLine("plyx: the game's folder cannot be written; saved games and the printer file are in " +
+               gFolder.path);
+  return true;
+}
+
+bool PrepareSavesFolderFor(const std::string& path, std::string& reason) {
+  if (gFolder.path.empty() || path.empty()) return true;
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::absolute(gFolder.path, ec);
+  const std::filesystem::path file = std::filesystem::absolute(path, ec);
+  if (ec || file.parent_path().lexically_normal() != folder.lexically_normal()) return true;
+  return PrepareSavesFolder(reason);
+}
+
+std::string PlayersFolderFor(const std::string& baseName) {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  std::string base;
+  // The variable counts only when it names an absolute path.
+  if (data != nullptr && data[0] == '/') {
+    base = data;
+  } else {
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/') return {};
+    base = std::string(home) + "/.local/share";
+  }
+  return base + "/plyx/" + baseName;
+}
+
+bool CurrentDirectoryIsWritable() { return ::access(".", W_OK | X_OK) == 0; }
 void SetDisk(Disk* disk) { gDisk = disk; }
 
 std::vector<std::string> SavedGameFiles() {
   std::vector<std::string> names;
-  DIR* directory = ::opendir(".");
+  DIR* directory = ::opendir(Here().c_str());
   if (!directory) return names;
   while (const dirent* entry = ::readdir(directory)) {
     std::string name = entry->d_name;
-    if (EndsWithSavedExtension(name) && IsRegularEntry(name)) names.push_back(name);
+    if (EndsWithSavedExtension(name) && IsRegularEntry(In(name))) names.push_back(name);
   }
   ::closedir(directory);
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
@@ -232,15 +293,15 @@ std::vector<std::string> SavedGameFiles() {
 }
 
 std::optional<std::string> FindEntry(std::string_view name) {
-  return FindSpelling(name, [](const std::string& entry) {
+  return FindSpellingIn(gFolder.path, name, [](const std::string& path) {
     struct stat info {};
-    return ::lstat(entry.c_str(), &info) == 0;
+    return ::lstat(path.c_str(), &info) == 0;
   });
 }
 
 ReadOutcome ReadBoundedFile(const std::string& name, std::size_t limit, std::string& bytes) {
   bytes.clear();
-  int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  int fd = ::open(In(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) return ReadOutcome::Missing;
     return errno == ELOOP ? ReadOutcome::NotAFile : ReadOutcome::Unreadable;
@@ -280,7 +341,7 @@ bool ReplaceFile(const std::string& name, std::string_view bytes, std::string& r
   int error = unnamed ? 0 : EEXIST;
   for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
     temporary = TemporaryName(name, attempt);
-    error = disk.CreateNew(temporary, fd);
+    error = disk.CreateNew(In(temporary), fd);
   }
   if (error != 0) {
     reason = BriefReason(error);
@@ -295,7 +356,7 @@ bool ReplaceFile(const std::string& name, std::string_view bytes, std::string& r
       error = EIO;
     }
   }
-  if (error == 0) error = KeepPermissions(fd, name);
+  if (error == 0) error = KeepPermissions(fd, In(name));
   if (error == 0) error = disk.SyncFile(fd);
   if (error == 0 && unnamed) {
     // Named only now that it is whole; a kill from here to the rename
@@ -303,19 +364,19 @@ bool ReplaceFile(const std::string& name, std::string_view bytes, std::string& r
     error = EEXIST;
     for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
       temporary = TemporaryName(name, attempt);
-      error = disk.LinkUnnamed(fd, temporary);
+      error = disk.LinkUnnamed(fd, In(temporary));
     }
     if (error != 0) temporary.clear();
   }
   const int closed = CloseFile(fd);
   if (error == 0) error = closed;
-  if (error == 0) error = disk.Rename(temporary, name);
+  if (error == 0) error = disk.Rename(In(temporary), In(name));
   if (error != 0) {
-    if (!temporary.empty()) ::unlink(temporary.c_str());
+    if (!temporary.empty()) ::unlink(In(temporary).c_str());
     reason = BriefReason(error);
     return false;
   }
-  SyncCurrentDirectory();
+  SyncSavesDirectory();
   return true;
 }
 

@@ -51,14 +51,40 @@ class Disk {
 Disk& TheDisk();
 void SetDisk(Disk* disk);
 
+// The folder that holds the saved games, "the disk" of SAVE and RESTORE:
+// the current directory (the game's) unless a folder is set, either with
+// --saves or, for a game directory the player cannot write into, the
+// player's own folder. A relative path is relative to the current
+// directory at each use. Every function below works in that folder.
+void UseSavesFolder(const std::string& path, bool playersOwn);
+const std::string& SavesFolder();
+
+// Makes the folder (and the folders above it) when it is first needed; the
+// player's own folder is then named once, in one of the program's own
+// lines. False, with `reason` and a line naming the folder, when it cannot
+// be made.
+bool PrepareSavesFolder(std::string& reason);
+
+// PrepareSavesFolder when the file `path` (the printer file) lies in the
+// saves folder; true otherwise.
+bool PrepareSavesFolderFor(const std::string& path, std::string& reason);
+
+// The player's own folder for the game BASENAME: $XDG_DATA_HOME/plyx/NAME,
+// or ~/.local/share/plyx/NAME when that variable is unset; empty when
+// neither names an absolute folder.
+std::string PlayersFolderFor(const std::string& baseName);
+
+// The player may make files in the current directory.
+bool CurrentDirectoryIsWritable();
+
 // The names on disk of the saved games (files "*.$AV", any letter case) in
-// the current directory, sorted alphabetically without regard to case so
+// the saves folder, sorted alphabetically without regard to case so
 // that the order never depends on the file system.
 std::vector<std::string> SavedGameFiles();
 
 // The name on disk of the directory entry called `name` in any letter case
-// (the exact spelling when it exists); symbolic links are entries too, and
-// are never followed. nullopt when there is none.
+// (the exact spelling when it exists) in the saves folder; symbolic links
+// are entries too, and are never followed. nullopt when there is none.
 std::optional<std::string> FindEntry(std::string_view name);
 
 enum class ReadOutcome { Read, Missing, TooLarge, NotAFile, Unreadable };

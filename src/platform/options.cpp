@@ -22,7 +22,7 @@ std::optional<std::uint32_t> ParseSeed(std::string_view text) {
   return value;
 }
 
-enum class Valued { Seed, Printer, Record };
+enum class Valued { Seed, Printer, Record, Saves };
 
 struct ValuedOption {
   std::string_view name;
@@ -37,6 +37,7 @@ constexpr ValuedOption kValuedOptions[] = {
     {"--seed", Valued::Seed, "a whole number", false},
     {"--printer", Valued::Printer, "a file name", true},
     {"--record", Valued::Record, "a file name", true},
+    {"--saves", Valued::Saves, "a folder name", true},
 };
 
 const ValuedOption* ValuedOptionNamed(std::string_view name) {
@@ -61,6 +62,10 @@ bool Take(Options& options, Valued which, const std::string& value) {
     case Valued::Record:
       if (value.empty()) return false;
       options.recordFile = value;
+      return true;
+    case Valued::Saves:
+      if (value.empty()) return false;
+      options.savesFolder = value;
       return true;
   }
   return false;
@@ -133,6 +138,7 @@ Options ParseOptions(const std::vector<std::string>& words) {
   if (!options.mistakes.empty() || options.help || options.version) {
     options.printerFile.clear();
     options.recordFile.clear();
+    options.savesFolder.clear();
   }
   return options;
 }
@@ -144,6 +150,7 @@ const std::vector<std::string>& OptionHelpLines() {
       "  --seed N          seed the random numbers with N instead of the clock",
       "  --printer FILE    the file, print pipe or device that the printer prints into",
       "  --record FILE     write every key typed into FILE (replay: --plain GAME < FILE)",
+      "  --saves DIR       keep saved games and the printer file in DIR",
       "  --help            show this text",
       "  --version         show the version",
   };

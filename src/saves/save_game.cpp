@@ -91,6 +91,10 @@ void SaveGame() {
     GameWriteLine(kDosNameRefusal);
     return;
   }
+  if (std::string reason; !PrepareSavesFolder(reason)) {
+    GameWriteLine("Sorry, the game could not be saved. " + reason);
+    return;
+  }
   std::string nameOnDisk = base + ".$AV";
 
   std::int64_t need = kNewFileTenths;

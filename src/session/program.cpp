@@ -6,6 +6,8 @@
 #include "database/random.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/disk.h"
+#include "platform/files.h"
 #include "platform/own_lines.h"
 #include "platform/printer_file.h"
 #include "session/ending.h"
@@ -19,6 +21,7 @@ void RunProgram(const Options& options) {
   OpenKeyboardStream();
   // Taken while the directory the program was started in is current.
   if (!options.printerFile.empty()) ThePrinterFile().SetPath(options.printerFile);
+  if (!options.savesFolder.empty()) UseSavesFolder(AbsolutePath(options.savesFolder), false);
   SeedRandom(options.seed ? *options.seed : SeedFromClock());
   try {
     if (options.version) {

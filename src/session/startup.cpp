@@ -10,6 +10,7 @@
 #include "descriptions/description_printer.h"
 #include "engine/token_table.h"
 #include "platform/console.h"
+#include "platform/disk.h"
 #include "platform/files.h"
 #include "platform/own_lines.h"
 #include "platform/printer_file.h"
@@ -278,9 +279,19 @@ void StartUp(const std::vector<std::string>& arguments) {
   g_gameLoaded = false;
   OpenGameOutput();
   ParseArguments(arguments);
-  // The game's own printer file, in its directory, unless --printer named one.
-  if (ThePrinterFile().Path().empty())
-    ThePrinterFile().SetPath(FindFile(GameFileName(".PRN")).value_or(GameFileName(".PRN")));
+  // A game directory the player cannot write into keeps its saved games
+  // and its printer file in the player's own folder (unless --saves named
+  // one).
+  if (SavesFolder().empty() && !CurrentDirectoryIsWritable())
+    UseSavesFolder(PlayersFolderFor(BaseName), true);
+  // The game's own printer file, in its directory or that folder, unless
+  // --printer named one.
+  if (ThePrinterFile().Path().empty()) {
+    if (SavesFolder().empty())
+      ThePrinterFile().SetPath(FindFile(GameFileName(".PRN")).value_or(GameFileName(".PRN")));
+    else
+      ThePrinterFile().SetPath(PathIn(SavesFolder(), GameFileName(".PRN")));
+  }
   HideCursor();
   State().LastDescribedRoom = 1000;
   ShowTitle();

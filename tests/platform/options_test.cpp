@@ -61,7 +61,7 @@ TEST(Options, TakenOffWhereverTheyStand) {
 TEST(Options, VersionLineNamesTheProgram) { EXPECT_EQ(VersionLine(), "plyx 0.1.0"); }
 
 TEST(Options, HelpHasOneLinePerOption) {
-  const char* names[] = {"--plain", "--no-delay", "--seed N", "--printer FILE", "--record FILE", "--help", "--version"};
+  const char* names[] = {"--plain", "--no-delay", "--seed N", "--printer FILE", "--record FILE", "--saves DIR", "--help", "--version"};
   ASSERT_EQ(OptionHelpLines().size(), std::size(names));
   for (std::size_t i = 0; i < std::size(names); ++i)
     EXPECT_NE(OptionHelpLines()[i].find(names[i]), std::string::npos) << names[i];
@@ -95,6 +95,7 @@ struct ValueCase {
   std::optional<std::uint32_t> seed = std::nullopt;
   std::string printer = {};
   std::string record = {};
+  std::string saves = {};
   std::vector<std::string> mistakes = {};
 };
 
@@ -132,6 +133,12 @@ const ValueCase kValueCases[] = {
     {.name = "AMistakeNamesNoFile", .words = {"--record", "keys.txt", "--bogus", "CRYPT"},
      .gameArguments = {"CRYPT"}, .mistakes = {"plyx: unknown option --bogus"}},
     {.name = "HelpNamesNoFile", .words = {"--printer", "out.txt", "--help"}},
+    {.name = "SavesFolder", .words = {"--saves", "my saves", "CRYPT"}, .gameArguments = {"CRYPT"},
+     .saves = "my saves"},
+    {.name = "SavesAfterEquals", .words = {"CRYPT", "--saves=/tmp/s"}, .gameArguments = {"CRYPT"},
+     .saves = "/tmp/s"},
+    {.name = "SavesTakesNoGame", .words = {"--saves", "CRYPT"},
+     .mistakes = {"plyx: --saves needs a folder name, and then the game"}},
     {.name = "SwitchTakesNoValue", .words = {"--plain=yes", "CRYPT"}, .gameArguments = {"CRYPT"},
      .mistakes = {"plyx: --plain takes no value"}},
 };
@@ -147,6 +154,7 @@ TEST_P(OptionValues, AreCheckedAndNeverTakeTheGame) {
   EXPECT_EQ(o.seed, c.seed);
   EXPECT_EQ(o.printerFile, c.printer);
   EXPECT_EQ(o.recordFile, c.record);
+  EXPECT_EQ(o.savesFolder, c.saves);
   EXPECT_EQ(o.mistakes, c.mistakes);
 }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -195,27 +196,59 @@ TEST_F(HostileInputs, AGameFileThatCannotBeRead) {
       << output;
 }
 
-// The game's directory, where saved games go, may be neither listed nor
-// written: RESTORE finds no saved game and SAVE says why it saved nothing;
-// the game goes on.
+// The game's directory may be neither listed nor written (a game installed
+// for everyone): saved games and the printer file go to the player's own
+// folder, $XDG_DATA_HOME/plyx/NAME, made at the first SAVE, which names it
+// once on the error output. RESTORE finds nothing there before that save
+// and the save afterwards; SCRIPT prints there; the game goes on, and the
+// game's directory is untouched.
 TEST_F(HostileInputs, AGameDirectoryThatCannotBeListedOrWritten) {
   if (const std::string why = ReachableByTheUnprivilegedUser(); !why.empty()) GTEST_SKIP() << why;
   fs::permissions(work_ / "game",
                   fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+  const fs::path data = work_ / "data";
+  fs::create_directory(data);
+  fs::permissions(data, fs::perms::all);  // the unprivileged user makes its folder here
+  const char* before = std::getenv("XDG_DATA_HOME");
+  const std::string kept = before ? before : "";
+  ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+  const fs::path folder = data / "plyx" / "HOLLOW";
+  errors_ = "plyx: the game's folder cannot be written; saved games and the printer file are in " +
+            folder.string() + "\n";
   // RESTORE: the listing, its pause, the listing again, the game disk's
-  // request; then SAVE under a name; QUIT and yes.
-  const std::string output = Play(kToTheGame + "restore\n\n\nsave\nmine\nquit\ny\n",
+  // request; SAVE under a name; SCRIPT and a look; RESTORE of that save;
+  // QUIT and yes.
+  const std::string output = Play(kToTheGame + "restore\n\n\nsave\nmine\nscript\nlook\nunscript\n"
+                                  "restore\nmine\nquit\ny\n",
                                   "../game/HOLLOW", true);
+  if (before)
+    ::setenv("XDG_DATA_HOME", kept.c_str(), 1);
+  else
+    ::unsetenv("XDG_DATA_HOME");
   EXPECT_TRUE(Shows(output, "No saved files on this disk.  Please insert another disk and try again."));
   EXPECT_TRUE(Shows(output, "Please re-insert the Adventure Game Disk now."));
-  EXPECT_TRUE(Shows(output, "Name to save under (1-8 characters, CR to abort): MINE\n"
-                            "Sorry, the game could not be saved. The disk or directory is "
-                            "write-protected.\n"));
+  EXPECT_TRUE(Shows(output, "Name to save under (1-8 characters, CR to abort): MINE\n\nNow what? "));
+  EXPECT_FALSE(Shows(output, "could not be saved"));
+  EXPECT_FALSE(Shows(output, "Printer is not ready"));
+  EXPECT_TRUE(Shows(output, "Saved files on this disk: MINE\n"));
   EXPECT_TRUE(Shows(output, "OK - quitting game.\n"));
-  EXPECT_TRUE(EndsWith(output, kReportEnd)) << output;
+  EXPECT_TRUE(EndsWith(output, "(This game was SAVEd 1 times and RESTOREd 1 times.)\n")) << output;
+  EXPECT_TRUE(fs::is_regular_file(folder / "MINE.$AV"));
+  EXPECT_TRUE(fs::is_regular_file(folder / "HOLLOW.PRN"));
   fs::permissions(work_ / "game", fs::perms::owner_all);
   for (const fs::directory_entry& entry : fs::directory_iterator(work_ / "game"))
     EXPECT_EQ(entry.path().filename().string().rfind("HOLLOW.", 0), 0u) << entry.path();
+  EXPECT_FALSE(fs::exists(work_ / "game" / "HOLLOW.PRN"));
+}
+
+// With --saves the folder is the one named, for a game whose directory can
+// be written too, and nothing is said of it.
+TEST_F(HostileInputs, SavesGoWhereTheOptionSays) {
+  const std::string output =
+      Play(kToTheGame + "save\nmine\nquit\ny\n", "../game/HOLLOW", false, {"--saves", "../my saves"});
+  EXPECT_TRUE(Shows(output, "Name to save under (1-8 characters, CR to abort): MINE\n\nNow what? "));
+  EXPECT_TRUE(fs::is_regular_file(work_ / "my saves" / "MINE.$AV"));
+  EXPECT_FALSE(fs::exists(work_ / "game" / "MINE.$AV"));
 }
 
 // A line of a megabyte is one command of its first 80 characters (its

@@ -13,6 +13,8 @@
 #include <map>
 #include <set>
 
+#include "platform/disk.h"
+#include "support/captured_errors.h"
 #include "support/case_name.h"
 #include "saves_world.h"
 
@@ -277,6 +279,79 @@ TEST_F(SavesWorld, ANamedTemporaryFileWhereNoUnnamedOneCanBeMade) {
                                        "directory is write-protected.\n");
   EXPECT_EQ(FileBytes("OLD.$AV"), kOld);
   EXPECT_EQ(OtherFiles(), (std::set<std::string>{"NEW.$AV", "OLD.$AV"}));
+}
+
+// The player's own folder of saved games, where the game's directory
+// cannot be written: made at the first SAVE, which names it once; SAVE,
+// the overwrite question and RESTORE's listing all work in it.
+class PlayersFolder : public SavesWorld {
+ protected:
+  void TearDown() override {
+    UseSavesFolder("", false);
+    SavesWorld::TearDown();
+  }
+};
+
+TEST_F(PlayersFolder, IsMadeAtTheFirstSaveAndNamedOnce) {
+  UseSavesFolder("data/plyx/KEEP", true);
+  test_support::CapturedErrors errors;
+  EXPECT_EQ(Save("MINE\r"), kAsk + "MINE\n");
+  EXPECT_EQ(errors.Text(),
+            "plyx: the game's folder cannot be written; saved games and the printer file are in "
+            "data/plyx/KEEP\n");
+  EXPECT_EQ(FileBytes("data/plyx/KEEP/MINE.$AV"), SavedGameText(Fields()));
+  EXPECT_EQ(Save("MINE\ry\r"), kAsk + "MINE\nFile exists. Overwrite (y/n)?Y\n");
+  EXPECT_EQ(Save("OTHER\r"), kAsk + "OTHER\n");
+  EXPECT_EQ(errors.Text(),
+            "plyx: the game's folder cannot be written; saved games and the printer file are in "
+            "data/plyx/KEEP\n");
+  EXPECT_EQ(SavedGameFiles(), (std::vector<std::string>{"MINE.$AV", "OTHER.$AV"}));
+  EXPECT_EQ(OtherFiles(), std::set<std::string>{"data"});
+}
+
+TEST_F(PlayersFolder, ThatCannotBeMadeFailsTheSaveInOneLine) {
+  WriteFile("data", "a file where the folder would be");
+  UseSavesFolder("data/plyx/KEEP", true);
+  test_support::CapturedErrors errors;
+  const int16 savesBefore = State().SaveCount;
+  EXPECT_EQ(Save("MINE\r"), kAsk + "MINE\nSorry, the game could not be saved. The file could not be written.\n");
+  EXPECT_EQ(errors.Text(), "plyx: cannot make the folder data/plyx/KEEP\n");
+  EXPECT_EQ(State().SaveCount, savesBefore);
+}
+
+TEST_F(PlayersFolder, NamedByTheOptionIsNotAnnounced) {
+  UseSavesFolder("my saves", false);
+  test_support::CapturedErrors errors;
+  EXPECT_EQ(Save("MINE\r"), kAsk + "MINE\n");
+  EXPECT_EQ(errors.Text(), "");
+  EXPECT_EQ(FileBytes("my saves/MINE.$AV"), SavedGameText(Fields()));
+}
+
+// $XDG_DATA_HOME/plyx/NAME, else ~/.local/share/plyx/NAME; a variable that
+// is empty or relative does not count.
+TEST(PlayersFolderFor, FollowsTheDataHome) {
+  struct Case {
+    const char* data;  // nullptr: unset
+    const char* home;
+    std::string folder;
+  } cases[] = {
+      {"/srv/data", "/home/ann", "/srv/data/plyx/HOLLOW"},
+      {nullptr, "/home/ann", "/home/ann/.local/share/plyx/HOLLOW"},
+      {"", "/home/ann", "/home/ann/.local/share/plyx/HOLLOW"},
+      {"relative/data", "/home/ann", "/home/ann/.local/share/plyx/HOLLOW"},
+      {nullptr, nullptr, ""},
+  };
+  const char* data = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  const std::string keptData = data ? data : "", keptHome = home ? home : "";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.data ? c.data : "(unset)") + " " + (c.home ? c.home : "(unset)"));
+    if (c.data) ::setenv("XDG_DATA_HOME", c.data, 1); else ::unsetenv("XDG_DATA_HOME");
+    if (c.home) ::setenv("HOME", c.home, 1); else ::unsetenv("HOME");
+    EXPECT_EQ(PlayersFolderFor("HOLLOW"), c.folder);
+  }
+  if (data) ::setenv("XDG_DATA_HOME", keptData.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
+  if (home) ::setenv("HOME", keptHome.c_str(), 1); else ::unsetenv("HOME");
 }
 
 // A file system that reports no size (0 blocks in total, as a memory file
