@@ -100,7 +100,7 @@ template <>
 struct RecordFields<NounRecord> {
   using R = NounRecord;
   static constexpr auto kAll = std::make_tuple(
-      MakeField("Name", 0, &R::Name, kFixed),
+      MakeField("Name", 0, &R::Name, kFixed, "name", SourceForm::Word),
       MakeField("ShortDescription", 23, &R::ShortDescription, kFixed, "short", SourceForm::Text),
       MakeField("Adjective", 104, &R::Adjective, kFixed, "adjective", SourceForm::Word),
       // Anything but 0 is plural.
@@ -142,7 +142,7 @@ template <>
 struct RecordFields<CreatureRecord> {
   using R = CreatureRecord;
   static constexpr auto kAll = std::make_tuple(
-      MakeField("Name", 0, &R::Name, kFixed),
+      MakeField("Name", 0, &R::Name, kFixed, "name", SourceForm::Word),
       MakeField("ShortDescription", 23, &R::ShortDescription, kFixed, "short", SourceForm::Text),
       MakeField("Adjective", 104, &R::Adjective, kFixed, "adjective", SourceForm::Word),
       MakeField("HasSynonyms", 127, &R::HasSynonyms, kFixed),
@@ -175,6 +175,18 @@ struct RecordFields<CommandRecord> {
 template <typename Record, typename Visit>
 constexpr void ForEachField(Visit&& visit) {
   std::apply([&](const auto&... field) { (visit(field), ...); }, RecordFields<Record>::kAll);
+}
+
+// The game source's keyword of a field; empty when a rule of its own
+// writes it.
+template <typename Record, typename Value>
+constexpr std::string_view KeywordOf(Value Record::*member) {
+  std::string_view keyword;
+  ForEachField<Record>([&](const auto& field) {
+    if constexpr (std::is_same_v<decltype(field.member), Value Record::*>)
+      if (field.member == member) keyword = field.keyword;
+  });
+  return keyword;
 }
 
 namespace detail {
