@@ -3,6 +3,7 @@
 // which UNDO keeps and a snapshot holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,24 @@ TEST(RecordFields, APlayStatePutsBackOnlyThePlayFields) {
   EXPECT_EQ(lamp.Location, 3);
   EXPECT_EQ(lamp.Position, "under the BOX");
   EXPECT_EQ(lamp.Weight, 9);  // a fixed field is no part of the state
+}
+
+// The game writer takes the first field whose keyword matches: no two
+// fields of a record may share one.
+template <typename Record>
+void ExpectKeywordsOnce() {
+  std::vector<std::string_view> keywords;
+  ForEachField<Record>([&](const auto& field) {
+    if (field.keyword.empty()) return;
+    EXPECT_EQ(std::count(keywords.begin(), keywords.end(), field.keyword), 0) << field.keyword;
+    keywords.push_back(field.keyword);
+  });
+}
+
+TEST(RecordFields, EachKeywordNamesOneField) {
+  ExpectKeywordsOnce<RoomRecord>();
+  ExpectKeywordsOnce<NounRecord>();
+  ExpectKeywordsOnce<CreatureRecord>();
 }
 
 template <typename Record>
