@@ -17,7 +17,7 @@ void RunProgram(const Options& options) {
   SetNoDelay(options.noDelay);
   OpenKeyboardStream();
   // Taken while the directory the program was started in is current.
-  if (!options.printerFile.empty()) ThePrinterFile().SetPath(options.printerFile);
+  if (!options.printerFile.empty()) ThePrinterFile().SetPath(options.printerFile, Links::Followed);
   SeedRandom(options.seed ? *options.seed : SeedFromClock());
   try {
     if (options.version) {

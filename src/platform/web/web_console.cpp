@@ -35,10 +35,14 @@ void WebConsole::WriteChar(std::uint8_t c) {
   screen_.Write(c);
 }
 
-// The plain console's stream: CR is not written, everything else is.
+// The plain console's stream: CR is not written, LF and Backspace are,
+// and every other control byte shows its picture.
 void WebConsole::Log(std::uint8_t c) {
   if (c == '\r') return;
-  AppendUtf8(log_, Cp437ToUnicode(c));
+  if (c == '\n' || c == 8)
+    log_.push_back(static_cast<char>(c));
+  else
+    AppendUtf8(log_, Cp437Glyph(c));
 }
 
 void WebConsole::Present() {
