@@ -20,10 +20,13 @@ status=${PIPESTATUS[2]}
 [ ! -s said ] || fail "plyx | head said: $(cat said)"
 
 # A recording into a FIFO whose reader goes away after 10 bytes.
+# The reader has the FIFO open before plyx starts (through the shell's own
+# descriptor, let go at once), and leaves once it has read 10 bytes.
 mkfifo keys.fifo
-head -c 10 < keys.fifo > /dev/null &
+exec 3<> keys.fifo
+head -c 10 <&3 > /dev/null &
 reader=$!
-sleep 0.2
+exec 3<&-
 yes look | head -n 200 | "$plyx" --plain --no-delay --record keys.fifo HOLLOW > shown 2> said
 status=$?
 wait $reader
