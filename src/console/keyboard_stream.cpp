@@ -4,11 +4,12 @@
 #include "console/line_editor.h"
 #include "console/screen.h"
 #include "platform/console.h"
+#include "platform/keys.h"
 
 namespace plyx {
 namespace {
 
-constexpr char kEscape = 27;
+constexpr char kEscape = static_cast<char>(key::kEscape);
 std::optional<char> g_pendingScanCode;
 
 }  // namespace

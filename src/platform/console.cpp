@@ -1,5 +1,7 @@
 #include "platform/console.h"
 
+#include "platform/keys.h"
+
 namespace plyx {
 namespace {
 Console* g_console = nullptr;
@@ -10,8 +12,8 @@ void SetConsole(Console* console) { g_console = console; }
 [[noreturn]] void EndProgram() { throw ProgramEnd{}; }
 
 std::string ReadEchoedLine(Console& console, bool backspaceEdits) {
-  constexpr std::uint8_t kBackspace = 8;
-  constexpr std::uint8_t kReturn = 13;
+  using key::kBackspace;
+  using key::kReturn;
   std::string line;
   std::size_t typed = 0;  // what Backspace can take back, kept or not
   for (;;) {

@@ -7,13 +7,14 @@
 #include <utility>
 
 #include "platform/cp437.h"
+#include "platform/keys.h"
 #include "platform/output_file.h"
 #include "platform/stop_signals.h"
 
 namespace plyx {
 namespace {
-constexpr std::uint8_t kReturn = 13;
-constexpr char kEscape = 27;
+using key::kReturn;
+constexpr char kEscape = static_cast<char>(key::kEscape);
 }  // namespace
 
 RecordingConsole::RecordingConsole(Console& inner, std::string path, std::function<void(const std::string&)> report)

@@ -4,14 +4,14 @@
 
 #include "platform/cp437.h"
 #include "platform/escape_sequence.h"
+#include "platform/keys.h"
 #include "platform/printer_file.h"
 #include "platform/stop_signals.h"
 
 namespace plyx {
 namespace {
-constexpr std::uint8_t kReturn = 13;
-constexpr std::uint8_t kEscape = 27;
-constexpr std::uint8_t kCtrlAtScanCode = 3;
+using key::kEscape;
+using key::kReturn;
 constexpr int kColumns = 80;
 }  // namespace
 
@@ -25,7 +25,7 @@ void PlainConsole::WriteChar(std::uint8_t c) {
     column_ = 1;
     return;
   }
-  if (c == 8) {
+  if (c == key::kBackspace) {
     if (column_ > 1) --column_;
   } else {
     column_ = column_ >= kColumns ? 1 : column_ + 1;
@@ -33,7 +33,7 @@ void PlainConsole::WriteChar(std::uint8_t c) {
   // No control byte of a game's text reaches the terminal as it is (an
   // escape sequence from a saved game could clear it or worse): each shows
   // its picture, as on the screen. Backspace moves back, as it does there.
-  if (c == 8) {
+  if (c == key::kBackspace) {
     Put(static_cast<char>(c));
   } else if (c >= ' ' && c < 127) {
     Put(static_cast<char>(c));
@@ -151,7 +151,7 @@ std::uint8_t PlainConsole::ReadKey() {
     // A NUL byte is the key Ctrl-@, which the keyboard reports as an
     // extended key (scan code 3); it must not take the next byte with it.
     if (*byte == 0) {
-      pendingScanCode_ = kCtrlAtScanCode;
+      pendingScanCode_ = scan::kCtrlAt;
       return 0;
     }
     if (*byte == kEscape) {
