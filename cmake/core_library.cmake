@@ -5,6 +5,7 @@
 # named here: a new file joins the list of its folder.
 # The screen, the keyboard and the printed transcript as the game uses them.
 set(PLYX_CONSOLE_SOURCES
+  src/console/console_state.cpp
   src/console/game_output.cpp
   src/console/key_help.cpp
   src/console/keyboard_stream.cpp

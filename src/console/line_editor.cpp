@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "console/console_state.h"
 #include "console/game_output.h"
 #include "console/key_commands.h"
 #include "console/key_help.h"
@@ -11,9 +12,6 @@
 #include "platform/keys.h"
 
 namespace plyx {
-
-bool FunctionKeysOn = false;
-bool EchoUpperCase = true;
 
 namespace {
 
@@ -40,7 +38,7 @@ std::string ReadCommandLine() {
   while (!complete) {
     // A blocking read stands for polling the key-pressed test.
     char c = KeyboardRead();
-    if (c == kEscape && FunctionKeysOn) {
+    if (c == kEscape && TheConsoleState().functionKeysOn) {
       char scanCode = KeyboardRead();
       line.clear();
       if (const KeyCommand* entry = KeyCommandOfScanCode(static_cast<std::uint8_t>(scanCode))) {
@@ -66,7 +64,7 @@ std::string ReadCommandLine() {
         GameWriteEcho("\b \b");
       }
     } else {
-      const char shown = EchoUpperCase ? UpperChar(c) : c;
+      const char shown = TheConsoleState().echoUpperCase ? UpperChar(c) : c;
       GameWriteEcho(std::string_view(&shown, 1));
       if (c == kReturn) {
         GameWriteEcho(" \r\n");

@@ -8,6 +8,7 @@
 #include <csignal>
 
 #include "platform/console.h"
+#include "platform/program_end.h"
 
 namespace plyx {
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/escape_sequence.h"
 #include "platform/keys.h"
 #include "platform/printer_file.h"
+#include "platform/program_end.h"
 #include "platform/stop_signals.h"
 
 namespace plyx {
