@@ -37,7 +37,8 @@ struct ConsoleState {
 };
 
 ConsoleState& TheConsoleState();
-// Everything as at the program's start.
+// Everything as at the program's start, the platform's --no-delay switch
+// among it.
 void ResetConsoleState();
 
 }  // namespace plyx

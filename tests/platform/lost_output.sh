@@ -27,7 +27,10 @@ exec 3<> keys.fifo
 head -c 10 <&3 > /dev/null &
 reader=$!
 exec 3<&-
-yes look | head -n 200 | "$plyx" --plain --no-delay --record keys.fifo HOLLOW > shown 2> said
+# More keys than the FIFO holds (one long line), so that the reader leaves
+# while the recording still has keys to write.
+{ printf '\nn\n'; head -c 200000 /dev/zero | tr '\0' x; printf '\nquit\ny\n'; } > many_keys
+"$plyx" --plain --no-delay --record keys.fifo HOLLOW < many_keys > shown 2> said
 status=$?
 wait $reader
 [ "$status" = 0 ] || fail "--record into a FIFO whose reader left ended with status $status"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "console/console_state.h"
+#include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/scripted/scripted_console.h"
 
@@ -38,7 +39,9 @@ TEST(ConsoleStateTest, OneResetGivesTheStartingState) {
   state.pendingScanCode = 'H';
   state.colours.TextColour = 12;
   state.output.count = 5;
+  SetNoDelay(true);
   ResetConsoleState();
+  EXPECT_FALSE(NoDelay());
   EXPECT_FALSE(state.functionKeysOn);
   EXPECT_TRUE(state.echoUpperCase);
   EXPECT_FALSE(state.pendingScanCode.has_value());
