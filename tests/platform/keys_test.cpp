@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -30,10 +30,17 @@ std::map<std::string, int> JsObject(const std::string& source, const std::string
   std::size_t start = source.find("const " + name + " = {");
   if (start == std::string::npos) return entries;
   std::size_t end = source.find("};", start);
-  std::string body = source.substr(start, end - start);
-  static const std::regex kEntry(R"((\w+): (\d+))");
-  for (auto it = std::sregex_iterator(body.begin(), body.end(), kEntry); it != std::sregex_iterator(); ++it)
-    entries[(*it)[1]] = std::stoi((*it)[2]);
+  const std::string body = source.substr(start + name.size() + 10, end - start);
+  auto isName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  std::size_t i = 0;
+  while ((i = body.find(": ", i)) != std::string::npos) {
+    std::size_t first = i;
+    while (first > 0 && isName(body[first - 1])) --first;
+    std::size_t digits = i + 2, last = digits;
+    while (last < body.size() && std::isdigit(static_cast<unsigned char>(body[last]))) ++last;
+    if (first < i && last > digits) entries[body.substr(first, i - first)] = std::stoi(body.substr(digits, last - digits));
+    i += 2;
+  }
   return entries;
 }
 
