@@ -1,5 +1,9 @@
-#include <csignal>
+#include "platform/terminal/terminal_game_console.h"
+
+#include <unistd.h>
+
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <deque>
 #include <string>
@@ -11,7 +15,6 @@
 #include "platform/printer_file.h"
 #include "platform/screen_cells.h"
 #include "platform/stop_signals.h"
-#include "platform/terminal/terminal_game_console.h"
 #include "platform/terminal/terminal_keys.h"
 #include "platform/terminal/terminal_restore.h"
 

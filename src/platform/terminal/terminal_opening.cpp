@@ -1,3 +1,5 @@
+#include "platform/terminal/terminal_console.h"
+
 #include <langinfo.h>
 #include <term.h>
 #include <unistd.h>
@@ -6,7 +8,6 @@
 #include <cstring>
 
 #include "platform/screen_cells.h"
-#include "platform/terminal/terminal_console.h"
 #include "platform/terminal/terminal_game_console.h"
 #include "platform/terminal/terminal_keys.h"
 #include "platform/terminal/terminal_restore.h"
