@@ -1,4 +1,3 @@
-#include "console/console_state.h"
 #include "console/line_editor.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/console_state.h"
 #include "console/game_output.h"
 #include "console/screen.h"
 #include "database/world.h"
@@ -27,15 +27,10 @@ class LineEditorTest : public ::testing::Test {
   void SetUp() override {
     ResetWorld();
     SetConsole(&console);
+    ResetConsoleState();
     OpenGameOutput();
-    Colours() = kDefaultColours;
-    TheConsoleState().functionKeysOn = false;
-    TheConsoleState().echoUpperCase = true;
   }
-  void TearDown() override {
-    TheConsoleState().functionKeysOn = false;
-    TheConsoleState().echoUpperCase = true;
-  }
+  void TearDown() override { ResetConsoleState(); }
   ScriptedConsole console;
 };
 
