@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <filesystem>
 #include <system_error>
 
@@ -14,6 +16,7 @@ void PrinterFile::SetPath(const std::string& path, Links links) {
   Close();
   path_.clear();
   links_ = links;
+  sizeLimitReached_ = false;
   if (path.empty()) return;
   std::error_code ec;
   std::filesystem::path absolute = std::filesystem::absolute(path, ec);
@@ -25,7 +28,7 @@ bool PrinterFile::Open() {
   if (path_.empty()) return false;
   // After Ctrl-C or termination only a file still open takes the last
   // words: one opened afresh might be a FIFO whose reader stalls.
-  if (StopRequested()) return false;
+  if (StopRequested() || sizeLimitReached_) return false;
   int fd = OpenOutputFile(path_, Opening::Append, links_);
   if (fd < 0) return false;
   fd_ = fd;
@@ -43,7 +46,10 @@ std::uint8_t PrinterFile::Print(std::uint8_t c) {
   bool written = Write(finished_);
   finished_.clear();
   if (written) return kPrinterReady;
-  // Off line: the file is opened afresh when next asked for.
+  // Off line: the file is opened afresh when next asked for; a file that
+  // has reached the size limit can take nothing more, and the port stays
+  // not ready.
+  if (errno == EFBIG) sizeLimitReached_ = true;
   close(fd_);
   fd_ = -1;
   return kPrinterFault;

@@ -8,7 +8,8 @@
 // such as `--printer >(lpr)`) and a character device (a printer such as
 // /dev/usb/lp0) are printed into. The game's own printer file, which the
 // program names by itself, is not followed where it is a symbolic link: a
-// link there (shipped beside a game, say) makes the port not ready. Once open, the file stays open until the
+// link there (shipped beside a game, say) makes the port not ready. A file
+// that reaches the file-size limit (ulimit -f) leaves the port not ready. Once open, the file stays open until the
 // transcript stops, so a FIFO's reader sees one stream for one transcript.
 #pragma once
 #include <cstdint>
@@ -46,6 +47,7 @@ class PrinterFile {
 
   std::string path_;
   Links links_ = Links::NotFollowed;
+  bool sizeLimitReached_ = false;  // a write met the file-size limit
   int fd_ = -1;
   PrintedPage page_;
   std::string finished_;  // finished lines not yet written

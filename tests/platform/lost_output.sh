@@ -49,7 +49,7 @@ mkdir play && cp HOLLOW.* play/
   # What is shown goes through a pipe: a file would meet the limit too.
   "$plyx" --plain --no-delay --record big.keys HOLLOW < long_line 2> said_record | tail -c 400 > shown_record
   echo "${PIPESTATUS[0]}" > status_record
-  { printf '\nn\nscript\n'; yes look | head -n 100; printf 'save\nbig\nquit\ny\n'; } > transcript_and_save
+  { printf '\nn\nscript\n'; yes look | head -n 100; printf 'unscript\nscript\nsave\nbig\nquit\ny\n'; } > transcript_and_save
   cd play
   "$plyx" --plain --no-delay --printer big.prn HOLLOW < ../transcript_and_save 2>&1 | tail -c 2000 > ../shown_printer
   echo "${PIPESTATUS[0]}" > ../status_printer
@@ -61,6 +61,9 @@ expected="plyx: cannot record the keys into big.keys (File too large); the game 
 [ "$(cat said_record)" = "$expected" ] || fail "a recording past the size limit said: $(cat said_record)"
 grep -q "You scored" shown_record || fail "the game did not go on after its recording failed"
 grep -q "You scored" shown_printer || fail "the game did not go on after its transcript and save failed"
+# SCRIPT again after the limit: the port is not ready.
+tr '\n' '|' < shown_printer | grep -qF 'Now what? SCRIPT|| *** Printer is not ready to Print ***|' ||
+  fail "the full transcript did not leave the printer not ready"
 # The save failed whole: no saved game, no temporary file; the transcript
 # holds what fitted.
 left=$(cd play && ls -A | grep -v -e '^HOLLOW\.' -e '^big\.prn$')
