@@ -190,10 +190,7 @@ wait_until "the modes noted" "[ -s '$work/modes.stopped' ]"
 check "the terminal is as found while the game is stopped" "cmp -s '$work/modes.found' '$work/modes.stopped'"
 typed "fg"
 keys Enter
-wait_for "Now what?"
-sleep 0.3
-screen > "$work/screen.after"
-check "fg draws the whole screen again" "cmp -s '$work/screen.before' '$work/screen.after' || { diff '$work/screen.before' '$work/screen.after'; false; }"
+wait_until "fg draws the whole screen again" "screen | cmp -s '$work/screen.before' -"
 typed "wait"
 keys Enter
 wait_for "MOVE: 2"
