@@ -27,4 +27,6 @@ cmp first third || { echo "the game without its recording differs"; diff first t
 echo keep > kept
 "$plyx" --plain --record kept > /dev/null 2>&1 < /dev/null
 [ "$(cat kept)" = keep ] || { echo "a run that only showed the usage emptied the file"; exit 1; }
+"$plyx" --plain --record kept NOSUCH > /dev/null 2>&1 < /dev/null
+[ "$(cat kept)" = keep ] || { echo "a run whose game was not found emptied the file"; exit 1; }
 echo ok
