@@ -88,6 +88,22 @@ TEST_F(Recording, TerminationEndsAWriteThatWaitsForAStalledReader) {
   close(reader);
 }
 
+// The recording passes on what the console it records says of itself: on
+// a terminal that echoes typed keys, the plain console leaves the echo to
+// it, recording or not.
+TEST_F(Recording, ThePlainConsoleOnATerminalStillLeavesTheEchoToIt) {
+  RealProgram plyx({"--plain", "--no-delay", "--record", "keys", "ENDS"}, RealProgram::Over::Terminal, 80, 25);
+  ASSERT_TRUE(plyx.WaitFor("-- Hit <RETURN> to continue --")) << plyx.Shown();
+  plyx.Type("\r");
+  ASSERT_TRUE(plyx.WaitFor("Now what? "));
+  plyx.Type("wait\r");
+  ASSERT_TRUE(plyx.WaitFor("Time passes...\r\n")) << plyx.Shown();
+  EXPECT_NE(plyx.Shown().find("Now what? wait\r\n\r\nTime passes...\r\n"), std::string::npos) << plyx.Shown();
+  EXPECT_EQ(plyx.Shown().find("WAIT"), std::string::npos) << plyx.Shown();
+  plyx.CloseInput();
+  plyx.Wait();
+}
+
 // An escape sequence in a room's description (ESC [ 2 J clears a
 // terminal), a bell and a tab: each byte shows its code page 437 picture.
 TEST(PlainConsoleOfTheRealProgram, ShowsNoRawControlByteOfTheGame) {
