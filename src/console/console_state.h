@@ -1,7 +1,7 @@
 // What the console layer keeps from one call to the next, in one place
-// with one reset: the colour settings, the game output stream, the scan
-// code that the keyboard stream still owes, and the two switches of the
-// line editor.
+// with one reset: the colour settings, the game output stream and its
+// transcript switch, the scan code that the keyboard stream still owes,
+// and the two switches of the line editor.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -27,6 +27,8 @@ struct ConsoleState {
   // The five colour settings that SetColours changes.
   ColourSettings colours = kDefaultColours;
   GameOutputStream output;
+  // The transcript is on: the game's output goes to the printer too.
+  bool scriptingOn = false;
   // An extended key's scan code, given at the read after its escape
   // character.
   std::optional<char> pendingScanCode;

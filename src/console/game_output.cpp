@@ -35,9 +35,11 @@ void EndCall() { FlushGameOutput(); }
 
 }  // namespace
 
+bool& ScriptingOn() { return TheConsoleState().scriptingOn; }
+
 void OpenGameOutput() {
   Stream() = GameOutputStream{};
-  State().ScriptingOn = false;
+  ScriptingOn() = false;
 }
 
 std::uint8_t FlushGameOutput() {
@@ -52,7 +54,7 @@ std::uint8_t FlushGameOutput() {
     ConsoleWrite(text);
   }
   std::uint8_t result = 0;
-  if (State().ScriptingOn) {
+  if (ScriptingOn()) {
     for (char c : text) {
       std::uint8_t status = TheConsole().PrintChar(Stream().port, static_cast<std::uint8_t>(c));
       if ((status & kSelected) == 0) {
