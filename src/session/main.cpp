@@ -28,16 +28,13 @@ int main(int argc, char** argv) {
   plyx::PlainConsole plain(plyx::StandardInput(), std::cout, plyx::StandardInputEchoes(),
                           plyx::StandardInputIsTerminal());
   plyx::Console* console = terminal ? terminal.get() : static_cast<plyx::Console*>(&plain);
-  // The program's own lines wait while the full screen holds the terminal.
+  // The program's own lines wait while the full screen holds the terminal:
+  // drawn over, they would be lost; they are said once it is back.
   plyx::RouteOwnLines([&plain] { plain.Flush(); }, terminal != nullptr);
+  auto say = [](const std::string& line) { plyx::SayOwnLine(line); };
   std::unique_ptr<plyx::RecordingConsole> recorder;
   if (!options.recordFile.empty()) {
-    recorder = std::make_unique<plyx::RecordingConsole>(*console, options.recordFile);
-    if (!recorder->IsOpen()) {
-      terminal.reset();
-      std::cerr << "plyx: cannot write the recording " << options.recordFile << std::endl;
-      return 0;
-    }
+    recorder = std::make_unique<plyx::RecordingConsole>(*console, options.recordFile, say);
     console = recorder.get();
   }
   plyx::SetConsole(console);

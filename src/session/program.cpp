@@ -1,5 +1,6 @@
 #include "session/program.h"
 
+#include "console/console_state.h"
 #include "console/game_output.h"
 #include "console/line_editor.h"
 #include "console/screen.h"
@@ -10,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/own_lines.h"
 #include "platform/printer_file.h"
+#include "platform/program_end.h"
 #include "session/ending.h"
 #include "session/run_game.h"
 #include "session/startup.h"
@@ -17,10 +19,11 @@
 namespace plyx {
 
 void RunProgram(const Options& options) {
+  ResetConsoleState();
   SetNoDelay(options.noDelay);
   OpenKeyboardStream();
   // Taken while the directory the program was started in is current.
-  if (!options.printerFile.empty()) ThePrinterFile().SetPath(options.printerFile);
+  if (!options.printerFile.empty()) ThePrinterFile().SetPath(options.printerFile, Links::Followed);
   if (!options.savesFolder.empty()) UseSavesFolder(AbsolutePath(options.savesFolder), false);
   SeedRandom(options.seed ? *options.seed : SeedFromClock());
   try {

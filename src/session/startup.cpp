@@ -1,5 +1,6 @@
 #include "session/startup.h"
 
+#include "console/console_state.h"
 #include "console/game_output.h"
 #include "console/line_editor.h"
 #include "console/screen.h"
@@ -14,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/own_lines.h"
 #include "platform/printer_file.h"
+#include "platform/program_end.h"
 #include "session/installed_demo.h"
 
 namespace plyx {
@@ -108,9 +110,9 @@ void WriteUsageText() {
 
 void ParseArguments(const std::vector<std::string>& arguments) {
   DataFilesFound = false;
-  EchoUpperCase = true;
+  TheConsoleState().echoUpperCase = true;
   ArgumentChoice choice = ChooseFromArguments(arguments);
-  EchoUpperCase = choice.echoUpperCase;
+  TheConsoleState().echoUpperCase = choice.echoUpperCase;
   VideoServiceOutput = choice.videoServices;
   if (choice.showUsage) {
     WriteUsageText();
@@ -252,7 +254,7 @@ void OfferInstructions() {
   TextFile instructions;
   if (FileExists(GameFileName(".INS"))) {
     GameWrite("Would you like to read the instructions ? ");
-    FunctionKeysOn = false;
+    TheConsoleState().functionKeysOn = false;
     std::string answer = ReadCommandLine();
     bool declined = !answer.empty() && (answer[0] == 'N' || answer[0] == 'n');
     if (!declined && instructions.Open(GameFileName(".INS"))) {
