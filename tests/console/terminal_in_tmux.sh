@@ -162,7 +162,7 @@ wait_for "Now what?"
 keys -l "loo"
 keys C-c
 wait_for "status 0"
-check "Ctrl-C ends with the report" "screen | grep -qxF 'You scored 0 out of a possible 55 points.'"
+check "Ctrl-C ends with the report" "screen | grep -qxF 'You scored 0 out of a possible 60 points.'"
 check "Ctrl-C types nothing" "! screen | grep -qF 'LOO♥'"
 
 # --- Ctrl-Z suspends, fg draws the whole screen again --------------------------
