@@ -1,6 +1,8 @@
 // A game for the page: its files read from files the player picks or drops,
 // or fetched from the address given as ?game=URL-of-NAME.DA1; and its
 // folder in the browser's storage, where its saves and printer file live.
+import { keep } from './offline.js';
+
 const EXTENSIONS = ['DA1', 'DA2', 'DA3', 'DA4', 'DA5', 'D$$', 'TTL', 'INS'];
 // A base name that can stand in a path: no separators, no leading dot.
 const BASE_NAME = /^[A-Za-z0-9_\-$#&!~@%^(){}'][A-Za-z0-9_\-$#&!~@%^(){}'.]{0,21}$/;
@@ -61,15 +63,19 @@ export async function gameFromAddress(address) {
     throw new GameError(`plyx: "${address}" does not name a game's NAME.DA1 file.`);
   const base = checkedBase(parts.base);
   const lower = name.slice(-3) === name.slice(-3).toLowerCase();
-  const files = [];
-  await Promise.all(EXTENSIONS.map(async (extension) => {
+  // The NAME.DA1 first: without it there is no game to start, and the
+  // player is told what went wrong with the address given.
+  const files = [{ extension: 'DA1', data: await fetchedGameFile(url) }];
+  await Promise.all(EXTENSIONS.filter((extension) => extension !== 'DA1').map(async (extension) => {
     const spellings = lower ? [extension.toLowerCase(), extension] : [extension, extension.toLowerCase()];
-    for (const spelling of extension === 'DA1' ? [name.slice(-3)] : spellings) {
+    for (const spelling of spellings) {
       const file = new URL(encodeURIComponent(parts.base + '.' + spelling), url);
       try {
         const answer = await fetch(file);
         if (!answer.ok) continue;
-        files.push({ extension, data: new Uint8Array(await answer.arrayBuffer()) });
+        const data = new Uint8Array(await answer.clone().arrayBuffer());
+        await keep(file.href, answer);
+        files.push({ extension, data });
         return;
       } catch {
         // Unreachable: the game goes without this file, and says so.
@@ -77,6 +83,27 @@ export async function gameFromAddress(address) {
     }
   }));
   return { base, files };
+}
+
+// The NAME.DA1 at `url`, kept for offline play; a GameError that names the
+// address and the reason when it cannot be had.
+async function fetchedGameFile(url) {
+  const cannot = (reason) => new GameError(`plyx: the game file ${url.href} could not be fetched: ${reason}.`);
+  let answer;
+  try {
+    answer = await fetch(url);
+  } catch (error) {
+    throw cannot(`no answer from the network (${error.message})`);
+  }
+  if (!answer.ok) throw cannot(`the server answered ${answer.status} ${answer.statusText}`.trimEnd());
+  const data = new Uint8Array(await answer.clone().arrayBuffer());
+  // A game's NAME.DA1 is a text of counts and tables: a server that sends
+  // a web page instead (its page for a missing file) has no game there.
+  const start = new TextDecoder().decode(data.subarray(0, 64)).trimStart().toLowerCase();
+  if (/^text\/html/i.test(answer.headers.get('Content-Type') ?? '') || start.startsWith('<'))
+    throw new GameError(`plyx: ${url.href} is not a game file: the server sent a web page.`);
+  await keep(url.href, answer);
+  return data;
 }
 
 export function folderOf(game) { return ROOT + '/' + game.base; }

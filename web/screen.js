@@ -7,6 +7,8 @@ export class Screen {
   constructor(element) {
     this.element = element;
     this.rows = [];
+    this.cursorRow = null;
+    this.cursorColumn = null;
     this.shown = new Uint32Array(COLUMNS * ROWS).fill(0xffffffff);
     for (let row = 0; row < ROWS; ++row) {
       const line = document.createElement('div');
@@ -35,6 +37,8 @@ export class Screen {
       if (changed) this.drawRow(row, cells.subarray(start, start + COLUMNS));
     }
     this.shown.set(cells);
+    this.cursorRow = cursorRow;
+    this.cursorColumn = cursorColumn;
     this.cursor.className = 'cursor ' + ['hidden', 'block', 'normal'][cursorShape];
     this.cursor.style.left = cursorColumn + 'ch';
     this.cursor.style.top = 'calc(' + cursorRow + ' * var(--row-height))';
@@ -61,6 +65,18 @@ export class Screen {
 
   // The text of the rows, as the player reads them.
   text() { return this.rows.map((line) => line.textContent); }
+
+  // The game window's lines as far as the cursor: the last one ends where
+  // the cursor stands (after the blank of a prompt), the others without
+  // their trailing blanks; empty lines at the top are left out.
+  linesToCursor() {
+    const text = this.text();
+    const row = Math.max(1, this.cursorRow ?? 0);
+    const lines = text.slice(1, row).map((line) => line.trimEnd());
+    lines.push(text[row].slice(0, this.cursorColumn ?? 0));
+    while (lines.length > 1 && lines[0] === '') lines.shift();
+    return lines;
+  }
 
   // The largest font with which 80 columns and 25 rows fit the space given.
   fit() {

@@ -52,7 +52,7 @@ add_custom_command(
 
 # The page's own files, copied as they are.
 file(GLOB PLYX_PAGE_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*.html ${PROJECT_SOURCE_DIR}/web/*.js
-     ${PROJECT_SOURCE_DIR}/web/*.css)
+     ${PROJECT_SOURCE_DIR}/web/*.css ${PROJECT_SOURCE_DIR}/web/*.webmanifest ${PROJECT_SOURCE_DIR}/web/*.svg)
 set(PLYX_PAGE_COPIES)
 foreach(source ${PLYX_PAGE_FILES})
   get_filename_component(name ${source} NAME)

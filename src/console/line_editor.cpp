@@ -37,13 +37,13 @@ constexpr std::array<KeyCommand, 20> kKeyTable = {{
     {79, "SOUTHWEST"}, {80, "SOUTH"},     {81, "SOUTHEAST"}, {82, "ENTER"},     {83, "EXIT"},
 }};
 
+}  // namespace
+
 std::optional<std::string_view> KeyCommandFor(char scanCode) {
   for (const KeyCommand& entry : kKeyTable)
     if (entry.scanCode == static_cast<unsigned char>(scanCode)) return entry.command;
   return std::nullopt;
 }
-
-}  // namespace
 
 std::string ReadCommandLine() {
   std::string line;

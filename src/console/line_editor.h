@@ -1,6 +1,8 @@
 // Reading typed lines and pauses.
 #pragma once
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace plyx {
 
@@ -15,6 +17,11 @@ void OpenKeyboardStream();
 // One character per key press: an extended key gives the escape character
 // and then, at the next read, its scan code.
 char KeyboardRead();
+
+// The command that a function or cursor key puts in the line, by the scan
+// code that follows the escape character; a command ending in a blank
+// waits for its noun.
+std::optional<std::string_view> KeyCommandFor(char scanCode);
 
 // One typed line, upper case, at most 80 characters.
 std::string ReadCommandLine();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/game_output.h"
+#include "console/line_editor.h"
 #include "platform/options.h"
 #include "platform/web/web_console.h"
 #include "platform/web/web_host.h"
@@ -13,6 +14,8 @@
 
 int main(int argc, char** argv) {
   plyx::web::OpenStorage();
+  for (int code = 1; code < 256; ++code)
+    if (auto command = plyx::KeyCommandFor(static_cast<char>(code))) plyx::web::KeyCommand(code, *command);
   std::vector<std::string> words(argv + 1, argv + argc);
   plyx::Options options = plyx::ParseOptions(words);
   plyx::WebConsole console;

@@ -11,7 +11,8 @@ export const ARTIFACTS = resolve(process.env.PLYX_WEB_ARTIFACTS ?? join(SITE, '.
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
-  '.css': 'text/css', '.wasm': 'application/wasm',
+  '.css': 'text/css', '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json',
+  '.svg': 'image/svg+xml',
 };
 
 // Serves `root` (and `extra` folders under their names) on 127.0.0.1.
