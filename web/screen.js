@@ -90,8 +90,11 @@ export class Screen {
     probe.remove();
     const height = parseFloat(getComputedStyle(this.element).getPropertyValue('--line')) || 1.2;
     const tall = window.innerHeight - box.top - 8;
-    let fitted = Math.max(6, Math.floor(Math.min(box.width / width, tall / (ROWS * height))));
-    while (fitted > 6 && ROWS * Math.round(fitted * height) > tall) --fitted;
+    // Whole pixels on a desktop; a phone's small screen gets every quarter.
+    const step = document.body.classList.contains('touch') ? 0.25 : 1;
+    const largest = Math.min(box.width / width, tall / (ROWS * height));
+    let fitted = Math.max(6, Math.floor(largest / step) * step);
+    while (fitted > 6 && ROWS * Math.round(fitted * height) > tall) fitted -= step;
     this.element.style.fontSize = fitted + 'px';
     // Whole pixels per row, so that the rows' backgrounds meet.
     this.element.style.setProperty('--row-height', Math.round(fitted * height) + 'px');

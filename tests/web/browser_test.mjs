@@ -6,7 +6,10 @@ import { spawnSync } from 'node:child_process';
 import { mkdtempSync, cpSync, readFileSync, statSync, readdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { colours, launch, logLines, rows, screenshot, serve, SITE, typeLine, waitForLog, waitForRow } from './support.mjs';
+import {
+  closePage, colours, launch, logLines, openPage as openPageOf, rows, screenshot, serve, SITE, typeLine, waitForLine,
+  waitForLog, waitForRow,
+} from './support.mjs';
 import { readTranscript } from './transcript.mjs';
 
 const SOURCE = resolve(process.env.PLYX_SOURCE_DIR ?? '.');
@@ -31,20 +34,7 @@ after(async () => {
   server?.close();
 });
 
-async function openPage(query) {
-  const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1100, height: 720 } });
-  const page = await context.newPage();
-  page.errors = [];
-  page.on('pageerror', (error) => page.errors.push(error.message));
-  await page.goto(url + query);
-  return page;
-}
-
-// Every test ends here: the page must have met no error of its own.
-async function closePage(page) {
-  await page.context().close();
-  assert.deepEqual(page.errors, [], 'errors of the page');
-}
+const openPage = (query) => openPageOf(browser, url + query);
 
 // The demo started without pauses, past the introduction and the
 // instructions question, at its first prompt.
@@ -187,10 +177,6 @@ describe('one game after another', () => {
 });
 
 describe('keys on the grid', () => {
-  // Waits until a row, without its trailing blanks, is `text`.
-  const waitForLine = (page, text) => page.waitForFunction(
-    (t) => [...document.querySelectorAll('#screen .row')].some((row) => row.textContent.trimEnd() === t), text);
-
   test('function and cursor keys give the commands of the key table', async () => {
     const page = await demoAtFirstPrompt();
     const screen = page.locator('#screen');
