@@ -65,3 +65,7 @@ add_custom_target(web_site ALL DEPENDS ${PLYX_PAGE_COPIES} ${HOLLOW_OUT}/HOLLOW.
 
 enable_testing()
 include(${PROJECT_SOURCE_DIR}/tests/web/web_tests.cmake)
+
+# `cmake --install build-web` puts the page where plyx-site looks for it
+# by default: beside an installed plyx, in share/plyx/web.
+install(DIRECTORY ${PLYX_WEB_SITE}/ DESTINATION share/plyx/web)
