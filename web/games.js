@@ -63,25 +63,27 @@ export async function gameFromAddress(address) {
     throw new GameError(`plyx: "${address}" does not name a game's NAME.DA1 file.`);
   const base = checkedBase(parts.base);
   const lower = name.slice(-3) === name.slice(-3).toLowerCase();
-  // The NAME.DA1 first: without it there is no game to start, and the
-  // player is told what went wrong with the address given.
-  const files = [{ extension: 'DA1', data: await fetchedGameFile(url) }];
-  await Promise.all(EXTENSIONS.filter((extension) => extension !== 'DA1').map(async (extension) => {
+  // All at once; but without the NAME.DA1 there is no game to start, and
+  // the player is told what went wrong with the address given.
+  const first = fetchedGameFile(url);
+  const files = [];
+  const others = Promise.all(EXTENSIONS.filter((extension) => extension !== 'DA1').map(async (extension) => {
     const spellings = lower ? [extension.toLowerCase(), extension] : [extension, extension.toLowerCase()];
     for (const spelling of spellings) {
       const file = new URL(encodeURIComponent(parts.base + '.' + spelling), url);
       try {
         const answer = await fetch(file);
         if (!answer.ok) continue;
-        const data = new Uint8Array(await answer.clone().arrayBuffer());
-        await keep(file.href, answer);
-        files.push({ extension, data });
+        keep(file.href, answer.clone());
+        files.push({ extension, data: new Uint8Array(await answer.arrayBuffer()) });
         return;
       } catch {
         // Unreachable: the game goes without this file, and says so.
       }
     }
   }));
+  files.push({ extension: 'DA1', data: await first });
+  await others;
   return { base, files };
 }
 
@@ -96,13 +98,14 @@ async function fetchedGameFile(url) {
     throw cannot(`no answer from the network (${error.message})`);
   }
   if (!answer.ok) throw cannot(`the server answered ${answer.status} ${answer.statusText}`.trimEnd());
-  const data = new Uint8Array(await answer.clone().arrayBuffer());
+  const copy = answer.clone();
+  const data = new Uint8Array(await answer.arrayBuffer());
   // A game's NAME.DA1 is a text of counts and tables: a server that sends
   // a web page instead (its page for a missing file) has no game there.
   const start = new TextDecoder().decode(data.subarray(0, 64)).trimStart().toLowerCase();
   if (/^text\/html/i.test(answer.headers.get('Content-Type') ?? '') || start.startsWith('<'))
     throw new GameError(`plyx: ${url.href} is not a game file: the server sent a web page.`);
-  await keep(url.href, answer);
+  keep(url.href, copy);
   return data;
 }
 

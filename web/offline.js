@@ -6,16 +6,22 @@
 // own storage and need no network.
 export const CACHE = 'plyx';
 
-// Keeps `response` (of `address`) for offline use; the cache may be
-// missing (a page not served over HTTPS or from this machine).
-export async function keep(address, response) {
+const pending = new Set();
+
+// Keeps `response` (of `address`) for offline use, without holding up the
+// caller; the cache may be missing (a page not served over HTTPS or from
+// this machine).
+export function keep(address, response) {
   if (typeof caches === 'undefined') return;
-  try {
-    await (await caches.open(CACHE)).put(address, response);
-  } catch {
+  const putting = caches.open(CACHE).then((cache) => cache.put(address, response)).catch(() => {
     // Full or refused: the page still plays while online.
-  }
+  });
+  pending.add(putting);
+  putting.finally(() => pending.delete(putting));
 }
+
+// Resolves once everything given to keep so far is in the cache.
+export const allKept = () => Promise.all([...pending]);
 
 // The page's address without its query: the same page plays every game.
 export const pageAddress = () => location.href.replace(/[?#].*$/, '');
@@ -31,6 +37,7 @@ export async function keepOffline() {
   }
   // Saved games are not cleared when the browser runs short of room.
   navigator.storage?.persist?.().catch(() => {});
+  await allKept();
   const cache = await caches.open(CACHE);
   const loaded = performance.getEntriesByType('resource').map((entry) => entry.name)
     .filter((name) => new URL(name).origin === location.origin && !/\?/.test(name));

@@ -5,7 +5,7 @@ import { Host } from './host.js';
 import { EXTENDED, keyOf, keysOfText } from './keys.js';
 import { KeyBar } from './keybar.js';
 import { Log } from './log.js';
-import { keepOffline } from './offline.js';
+import { allKept, keep, keepOffline } from './offline.js';
 import { Screen } from './screen.js';
 import { Sound } from './sound.js';
 import { TouchField, touchScreen } from './touch.js';
@@ -30,9 +30,14 @@ class Page {
     this.host = null;
     this.game = null;
     this.firstScreen = null;
+    this.shown = new Promise((shown) => { this.firstShown = shown; });
     this.tickets = 0;
     this.typedAhead = [];
-    this.wasm = WebAssembly.compileStreaming(fetch('plyx.wasm'));
+    // The program, kept for offline play as it arrives.
+    this.wasm = fetch('plyx.wasm').then((answer) => {
+      if (answer.ok) keep(answer.url, answer.clone());
+      return WebAssembly.compileStreaming(answer);
+    });
     this.touchField = new TouchField($('touch-field'), (key) => this.push(key));
     this.keyBar = new KeyBar($('keybar'), (key) => this.press(key));
     this.setTouch(touchScreen());
@@ -103,7 +108,10 @@ class Page {
 
   present(cells, row, column, shape) {
     this.screen.present(cells, row, column, shape);
-    if (this.firstScreen === null) this.firstScreen = performance.now();
+    if (this.firstScreen === null) {
+      this.firstScreen = performance.now();
+      this.firstShown();
+    }
   }
 
   programEnded(host) {
@@ -275,8 +283,10 @@ const page = new Page();
 window.plyxPage = page;
 // Without a game in the address the page plays the demo at once.
 page.open(() => gameFromAddress(params.get('game') ?? DEMO));
-// Kept for offline play once the page and its program have loaded.
+// Kept for offline play once the page and its program have loaded and the
+// first screen is up (or a while has passed), so as not to slow it down.
 page.offline = Promise.all([page.wasm, new Promise((loaded) => {
   if (document.readyState === 'complete') loaded();
   else addEventListener('load', loaded);
-})]).then(keepOffline);
+}), Promise.race([page.shown, new Promise((later) => setTimeout(later, 2000))])]).then(keepOffline);
+page.kept = allKept;

@@ -44,7 +44,7 @@ test('with the server stopped after a first visit, the page and its game play ag
   const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
   assert.deepEqual(installabilityErrors.filter((error) => error.errorId !== 'in-incognito'), []);
 
-  await page.evaluate(() => window.plyxPage.offline);
+  await page.evaluate(() => window.plyxPage.offline.then(() => window.plyxPage.kept()));
   await page.evaluate(() => navigator.serviceWorker.ready);
   const kept = await page.evaluate(async () => (await (await caches.open('plyx')).keys()).map((request) => request.url));
   for (const file of ['', 'page.js', 'page.css', 'plyx.js', 'plyx.wasm', 'manifest.webmanifest', 'games/hollow/HOLLOW.DA1',
