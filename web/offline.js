@@ -7,13 +7,18 @@
 export const CACHE = 'plyx';
 
 const pending = new Set();
+// The cache is written only once the game is under way (startKeeping), so
+// that writing it never slows the start.
+let startKeeping;
+const started = new Promise((start) => { startKeeping = start; });
+export { startKeeping };
 
 // Keeps `response` (of `address`) for offline use, without holding up the
 // caller; the cache may be missing (a page not served over HTTPS or from
 // this machine).
 export function keep(address, response) {
   if (typeof caches === 'undefined') return;
-  const putting = caches.open(CACHE).then((cache) => cache.put(address, response)).catch(() => {
+  const putting = started.then(() => caches.open(CACHE)).then((cache) => cache.put(address, response)).catch(() => {
     // Full or refused: the page still plays while online.
   });
   pending.add(putting);

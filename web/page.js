@@ -5,7 +5,7 @@ import { Host } from './host.js';
 import { EXTENDED, keyOf, keysOfText } from './keys.js';
 import { KeyBar } from './keybar.js';
 import { Log } from './log.js';
-import { allKept, keep, keepOffline } from './offline.js';
+import { allKept, keep, keepOffline, startKeeping } from './offline.js';
 import { Screen } from './screen.js';
 import { Sound } from './sound.js';
 import { TouchField, touchScreen } from './touch.js';
@@ -288,5 +288,8 @@ page.open(() => gameFromAddress(params.get('game') ?? DEMO));
 page.offline = Promise.all([page.wasm, new Promise((loaded) => {
   if (document.readyState === 'complete') loaded();
   else addEventListener('load', loaded);
-}), Promise.race([page.shown, new Promise((later) => setTimeout(later, 2000))])]).then(keepOffline);
+}), Promise.race([page.shown, new Promise((later) => setTimeout(later, 2000))])]).then(() => {
+  startKeeping();
+  return keepOffline();
+});
 page.kept = allKept;
