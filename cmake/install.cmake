@@ -12,7 +12,8 @@ set(PLYX_PACKAGE_MAINTAINER "plyx maintainers <maintainers@plyx.invalid>" CACHE 
 set(PLYX_PACKAGE_DIR ${PROJECT_BINARY_DIR}/package)
 configure_file(cmake/debian/changelog.in ${PLYX_PACKAGE_DIR}/changelog @ONLY)
 set(PLYX_COMPRESSED)
-foreach(source man/plyx.1 man/plyx-inspect.1 man/plyx-gamewriter.1 man/plyx-gamewriter.5
+foreach(source man/plyx.1 man/plyx-inspect.1 man/plyx-gamewriter.1 man/plyx-site.1
+               man/plyx-gamewriter.5
                ${PLYX_PACKAGE_DIR}/changelog)
   get_filename_component(name ${source} NAME)
   get_filename_component(source ${source} ABSOLUTE)
@@ -25,9 +26,10 @@ foreach(source man/plyx.1 man/plyx-inspect.1 man/plyx-gamewriter.1 man/plyx-game
 endforeach()
 add_custom_target(plyx_compressed_docs ALL DEPENDS ${PLYX_COMPRESSED})
 
-install(TARGETS plyx plyx-inspect plyx-gamewriter RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS plyx plyx-inspect plyx-gamewriter plyx-site RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PLYX_PACKAGE_DIR}/plyx.1.gz ${PLYX_PACKAGE_DIR}/plyx-inspect.1.gz
-              ${PLYX_PACKAGE_DIR}/plyx-gamewriter.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+              ${PLYX_PACKAGE_DIR}/plyx-gamewriter.1.gz ${PLYX_PACKAGE_DIR}/plyx-site.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PLYX_PACKAGE_DIR}/plyx-gamewriter.5.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man5)
 install(FILES cmake/debian/copyright ${PLYX_PACKAGE_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # plyx finds the demo beside itself, in ../share/plyx/hollow.
@@ -46,7 +48,8 @@ recorded and typed back.
 .
 The package also holds plyx-gamewriter, which writes a game's files from a
 readable source text, plyx-inspect, which checks a game, prints its source,
-draws its map and answers in JSON, their manual pages and a small demo
+draws its map and answers in JSON, plyx-site, which makes a static web
+site of a collection of games, their manual pages and a small demo
 adventure, The Hollow.")
 set(CPACK_PACKAGE_CONTACT "${PLYX_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PLYX_PACKAGE_MAINTAINER}")
