@@ -2,6 +2,7 @@
 
 #include "database/queries.h"
 #include "database/random.h"
+#include "database/record_ranges.h"
 #include "database/score.h"
 #include "database/world.h"
 #include "engine/condition_fields.h"
@@ -53,9 +54,9 @@ bool NounPlace(const TokenCall& c) {
 }
 
 bool CarryingTreasure(int16 points) {
-  for (int n = 200; n <= State().MaxNoun; ++n) {
+  for (int16 n : Nouns()) {
     const NounRecord* noun = NounAt(n);
-    if (noun && DirectLocation(static_cast<int16>(n)) == kCarried && noun->Points >= points)
+    if (noun && DirectLocation(n) == kCarried && noun->Points >= points)
       return true;
   }
   return false;

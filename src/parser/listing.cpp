@@ -3,6 +3,7 @@
 #include "console/game_output.h"
 #include "console/line_editor.h"
 #include "database/queries.h"
+#include "database/record_ranges.h"
 #include "database/world.h"
 
 namespace plyx {
@@ -45,7 +46,7 @@ ShortText LowerName(int number) {
 
 void ListNounsAt(int place, int level) {
   if (CountAt(static_cast<int16>(place)) < 1) return;
-  for (int i = 200; i <= State().MaxNoun && i <= kMaxNounLimit; ++i) {
+  for (int16 i : Nouns()) {
     const NounRecord* noun = NounAt(i);
     if (noun == nullptr || noun->Location != place) continue;
     PauseWhenScreenFull();
@@ -60,7 +61,7 @@ void ListNounsAt(int place, int level) {
 }
 
 void ListCreaturesAt(int place) {
-  for (int c = 300; c <= State().MaxCreature && c <= kMaxCreatureLimit; ++c) {
+  for (int16 c : Creatures()) {
     const CreatureRecord* creature = CreatureAt(c);
     if (creature == nullptr || creature->Location != place) continue;
     PauseWhenScreenFull();

@@ -4,6 +4,7 @@
 
 #include "console/game_output.h"
 #include "database/queries.h"
+#include "database/record_ranges.h"
 #include "database/verb_table.h"
 #include "database/world.h"
 #include "descriptions/description_printer.h"
@@ -46,7 +47,7 @@ bool RoomIsLit() {
   if (light <= 0) return true;
   // Any number above 1 names the one thing that lights the room, on or off.
   if (light > 1) return ReachesLight(light);
-  for (int16 n = 200; n <= State().MaxNoun && n <= kMaxNounLimit; ++n) {
+  for (int16 n : Nouns()) {
     const NounRecord* noun = NounAt(n);
     if (noun && noun->IsOn && noun->LightSource && ReachesLight(n)) return true;
   }
