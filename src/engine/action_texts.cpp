@@ -12,7 +12,7 @@
 namespace plyx {
 
 void ShowMessage(int16 number) {
-  if (number >= 1 && number <= kMessageCount) ShowDescription("MESSAGE", number);
+  if (number >= 1 && number <= kMessageCount) ShowDescription(TextKind::Message, number);
 }
 
 void ShowRandomMessage(int16 low, int16 high) {
@@ -21,11 +21,11 @@ void ShowRandomMessage(int16 low, int16 high) {
 
 void DescribeThing(int16 number) {
   if (IsRoom(number))
-    ShowDescription("ROOM_DESCR", number);
+    ShowDescription(TextKind::RoomDescription, number);
   else if (IsNoun(number))
-    ShowDescription("NOUN_DESCR", number);
+    ShowDescription(TextKind::NounDescription, number);
   else if (IsCreature(number))
-    ShowDescription("CREATURE_DESCR", number);
+    ShowDescription(TextKind::CreatureDescription, number);
 }
 
 void ListContents(int16 place) {

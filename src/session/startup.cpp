@@ -294,7 +294,7 @@ void StartUp(const std::vector<std::string>& arguments) {
   g_gameLoaded = true;
   if (Tables().IntroText.Start >= 1) {
     ClearGameWindow();
-    ShowDescription("INTRO", 0);
+    ShowDescription(TextKind::Intro, 0);
     HitReturn();
   }
   ClearScreen();

@@ -70,7 +70,7 @@ void DoMove(std::string_view direction) {
   WorldState& state = State();
   const int16 to = ExitValue(direction);
   if (to > kMessageExitBase) {
-    ShowDescription("MESSAGE", to - kMessageExitBase);
+    ShowDescription(TextKind::Message, to - kMessageExitBase);
     return;
   }
   if (!IsRoom(to)) {

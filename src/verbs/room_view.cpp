@@ -70,7 +70,7 @@ void DescribeRoom() {
       if (looking || FirstVisit || (moved && state.Verbose)) {
         if (state.ScriptingOn) WriteHeader(room);
         state.LinesSincePause = Add16(state.LinesSincePause, 2);
-        ShowDescription("ROOM_DESCR", state.CurrentRoom);
+        ShowDescription(TextKind::RoomDescription, state.CurrentRoom);
         ListRoomContents();
       } else if ((moved || room.Seen) && !state.Verbose) {
         WriteHeader(room);
