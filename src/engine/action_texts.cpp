@@ -1,6 +1,7 @@
 #include "engine/action_texts.h"
 
 #include "console/game_output.h"
+#include "console/pause_and_tone.h"
 #include "console/screen.h"
 #include "database/queries.h"
 #include "database/random.h"

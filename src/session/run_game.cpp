@@ -55,6 +55,21 @@ void OrderForm() {
   DescribeAsLook();
 }
 
+// The function keys work only while the command line is read, however the
+// read ends (an end of input ends it with an exception).
+class FunctionKeysWhileReading {
+ public:
+  FunctionKeysWhileReading() { FunctionKeysOn = true; }
+  ~FunctionKeysWhileReading() { FunctionKeysOn = false; }
+  FunctionKeysWhileReading(const FunctionKeysWhileReading&) = delete;
+  FunctionKeysWhileReading& operator=(const FunctionKeysWhileReading&) = delete;
+};
+
+std::string ReadWithFunctionKeys() {
+  const FunctionKeysWhileReading keys;
+  return ReadCommandLine();
+}
+
 }  // namespace
 
 void PlayLine() {
@@ -71,15 +86,8 @@ void PlayLine() {
   UseInputColours();
   ShowBlockCursor();
   sentence.PreviousVerb = " ";
-  FunctionKeysOn = true;
   LineText line;
-  try {
-    line = ReadCommandLine();
-  } catch (...) {
-    FunctionKeysOn = false;
-    throw;
-  }
-  FunctionKeysOn = false;
+  line = ReadWithFunctionKeys();
 
   NormaliseLine(line);
   std::string rest = line.str();

@@ -14,6 +14,7 @@
 #include "console/screen.h"
 #include "database/verb_table.h"
 #include "database/world.h"
+#include "platform/console.h"
 #include "parser/sentence.h"
 #include "session/line_commands.h"
 #include "session/turn_state.h"
@@ -119,6 +120,20 @@ TEST_F(PlayLineTest, TheEndTest) {
     State().GameEnded = c.ended;
     EXPECT_EQ(GameIsOver(), c.over) << c.name;
   }
+}
+
+// The function keys work while the line is read and no longer after it,
+// whether the read gave a line or ended with the input.
+TEST_F(PlayLineTest, FunctionKeysAreOffAfterTheReadOfALine) {
+  Start("wait\r");
+  PlayLine();
+  EXPECT_FALSE(FunctionKeysOn);
+}
+
+TEST_F(PlayLineTest, FunctionKeysAreOffAfterTheEndOfInput) {
+  Start("");
+  EXPECT_THROW(PlayLine(), EndOfInput);
+  EXPECT_FALSE(FunctionKeysOn);
 }
 
 }  // namespace
