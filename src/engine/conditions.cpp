@@ -4,6 +4,7 @@
 #include "database/random.h"
 #include "database/record_ranges.h"
 #include "database/score.h"
+#include "database/session_state.h"
 #include "database/world.h"
 #include "engine/condition_fields.h"
 #include "engine/token_table.h"
@@ -115,7 +116,7 @@ bool TestCondition(const TokenCall& c) {
     case Token::InRoom: return state.CurrentRoom == p1;
     case Token::InRoomAbove: return state.CurrentRoom > p1;
     case Token::InRoomBelow: return state.CurrentRoom < p1;
-    case Token::RoomIsNew: return FirstVisit;
+    case Token::RoomIsNew: return Session().FirstVisit;
     case Token::FirstCommand: return state.FirstTurn;
     case Token::CarryingSomething: return state.CarriedCount > 0;
     case Token::CarryingNothing: return state.CarriedCount < 1;

@@ -1,5 +1,7 @@
 #include "engine/token_table.h"
 
+#include <array>
+
 #include "database/text.h"
 
 namespace plyx {
@@ -35,8 +37,6 @@ const std::array<TokenInfo, kTokenCount>& Table() {
   return table;
 }
 
-std::array<int16, kTokenCount> g_paramCount{};
-
 }  // namespace
 
 const TokenInfo* TokenByNumber(int n) {
@@ -48,12 +48,6 @@ const TokenInfo* TokenByName(std::string_view name) {
   for (const TokenInfo& t : Table())
     if (SameIgnoringCase(t.Name, name)) return &t;
   return nullptr;
-}
-
-const std::array<int16, kTokenCount>& TokenParamCount() { return g_paramCount; }
-
-void InitTokenParamCount() {
-  for (const TokenInfo& t : Table()) g_paramCount[t.Number] = static_cast<int16>(t.Parameters);
 }
 
 int TokenParameters(int token) {

@@ -4,10 +4,7 @@
 // 91, actions are 92..171. Nothing may be inserted, removed or moved. The
 // command engine, the game-file writer and the inspector all read it.
 #pragma once
-#include <array>
 #include <string_view>
-
-#include "database/int16.h"
 
 namespace plyx {
 
@@ -231,11 +228,6 @@ const TokenInfo* TokenByNumber(int n);
 // The token called `name`, compared without regard to letter case; nullptr
 // when there is none.
 const TokenInfo* TokenByName(std::string_view name);
-
-// The parameter counts of tokens 0..171, as the engine reads them. Filled
-// by InitTokenParamCount; all zero before.
-const std::array<int16, kTokenCount>& TokenParamCount();
-void InitTokenParamCount();
 
 // Parameters taken by the token in a slot's low byte: the table entry for
 // 0..171; a number above 171 is no token and takes none.

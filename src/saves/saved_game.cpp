@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "database/game_name.h"
+#include "database/session_state.h"
 #include "database/loader.h"
 
 namespace plyx {
@@ -120,7 +120,7 @@ class LineReader {
 
 }  // namespace
 
-GameIdentity LoadedGameIdentity() { return {BaseName + ".DAT", DescriptionFile().RecordCount()}; }
+GameIdentity LoadedGameIdentity() { return {Session().BaseName + ".DAT", DescriptionFile().RecordCount()}; }
 
 int SavedGameLineCount() { return 321 + 14 * RoomCount() + 8 * NounCount() + 5 * CreatureCount(); }
 

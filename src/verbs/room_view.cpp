@@ -5,6 +5,7 @@
 #include "console/game_output.h"
 #include "database/queries.h"
 #include "database/record_ranges.h"
+#include "database/session_state.h"
 #include "database/verb_table.h"
 #include "database/world.h"
 #include "descriptions/description_printer.h"
@@ -13,8 +14,6 @@
 #include "verbs/movement.h"
 
 namespace plyx {
-
-bool FirstVisit = false;
 
 namespace {
 
@@ -58,7 +57,7 @@ void DescribeRoom() {
   WorldState& state = State();
   const RoomRecord& room = CurrentRoomRecord();
   const bool moved = state.CurrentRoom != state.LastDescribedRoom;
-  if (moved) FirstVisit = !room.Seen;
+  if (moved) Session().FirstVisit = !room.Seen;
 
   if (!RoomIsLit()) {
     GameWriteLine(room.Light == 1 ? "It's pitch black. I see nothing, not even my hands."
@@ -67,7 +66,7 @@ void DescribeRoom() {
     const ShortText& verb = Sentence().ParsedVerb;
     const bool looking = verb == "L" || verb == "LOOK";
     if (moved || looking || IsMovementVerb(verb)) {
-      if (looking || FirstVisit || (moved && state.Verbose)) {
+      if (looking || Session().FirstVisit || (moved && state.Verbose)) {
         if (state.ScriptingOn) WriteHeader(room);
         state.LinesSincePause = Add16(state.LinesSincePause, 2);
         ShowDescription(TextKind::RoomDescription, state.CurrentRoom);

@@ -14,7 +14,6 @@
 #include "database/random.h"
 #include "database/verb_table.h"
 #include "database/world.h"
-#include "engine/token_table.h"
 #include "parser/sentence.h"
 #include "platform/scripted/scripted_console.h"
 #include "session/turn_state.h"
@@ -49,7 +48,6 @@ class EngineWorld : public ::testing::Test {
     ResetSentence();
     ResetTurn();
     InitVerbTable();
-    InitTokenParamCount();
     SeedRandom(1);
     SetConsole(&console_);
     OpenGameOutput();

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "console/game_output.h"
-#include "database/game_name.h"
+#include "database/session_state.h"
 #include "database/world.h"
 #include "platform/console.h"
 #include "platform/scripted/scripted_console.h"
@@ -31,7 +31,7 @@ class SavesWorld : public ::testing::Test {
   void SetUp() override {
     std::string error;
     ASSERT_TRUE(game_.Load("saves/fixture.game", "KEEP", error)) << error;
-    BaseName = "KEEP";
+    Session().BaseName = "KEEP";
     SetConsole(&console_);
     OpenGameOutput();
     scripted_.disk.AnswerFreeBytes({kRoomyDisk});

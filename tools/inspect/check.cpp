@@ -112,7 +112,7 @@ class Checker {
     if (r.Start < 1) return;
     if (r.Lines < 0) Say(what + ": the text has " + N(r.Lines) + " lines");
     else if (long{r.Start} + r.Lines > descriptionRecords_)
-      Say(what + ": the text runs to line " + N(r.Start + r.Lines - 1) + " of " + plyx::BaseName + ".D$$, which has " +
+      Say(what + ": the text runs to line " + N(r.Start + r.Lines - 1) + " of " + plyx::Session().BaseName + ".D$$, which has " +
           N(static_cast<int>(descriptionRecords_)) + " records");
   }
 
