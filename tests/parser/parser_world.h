@@ -16,19 +16,16 @@
 #include "session/line_commands.h"
 #include "session/turn_state.h"
 #include "support/fixture_game.h"
+#include "support/fresh_state.h"
 
 namespace plyx::test_support {
 
-class ParserWorld : public ::testing::Test {
+class ParserWorld : public FreshProgram {
  protected:
   void SetUp() override {
+    FreshProgram::SetUp();
     std::string error;
     ASSERT_TRUE(game_.Load("parser/fixture.game", "PARSE", error)) << error;
-    SetConsole(&console_);
-  }
-  void TearDown() override {
-    static ScriptedConsole idle;
-    SetConsole(&idle);
   }
 
   // Normalises the line, takes off the addressee, cuts it into simple
@@ -57,7 +54,6 @@ class ParserWorld : public ::testing::Test {
   std::string Output() const { return console_.Text(); }
 
   FixtureGame game_;
-  ScriptedConsole console_;
 };
 
 }  // namespace plyx::test_support

@@ -17,6 +17,7 @@
 #include "saves/save_game.h"
 #include "saves/saved_game.h"
 #include "support/fixture_game.h"
+#include "support/fresh_state.h"
 #include "support/scratch_dir.h"
 
 namespace plyx::test_support {
@@ -26,19 +27,14 @@ enum : int16 { kHall = 2, kAttic = 3, kCellar = 4, kLamp = 200, kBox, kCoin, kCa
 // Plenty of room: no disk-space warning.
 constexpr std::uint64_t kRoomyDisk = 1'000'000'000;
 
-class SavesWorld : public ::testing::Test {
+class SavesWorld : public FreshProgram {
  protected:
   void SetUp() override {
+    FreshProgram::SetUp();
     std::string error;
     ASSERT_TRUE(game_.Load("saves/fixture.game", "KEEP", error)) << error;
     Session().BaseName = "KEEP";
-    SetConsole(&console_);
-    OpenGameOutput();
     scripted_.disk.AnswerFreeBytes({kRoomyDisk});
-  }
-  void TearDown() override {
-    static ScriptedConsole idle;
-    SetConsole(&idle);
   }
 
   // Runs `verb` (SaveGame or RestoreGame) with the typed keys; gives what it wrote.
@@ -63,7 +59,6 @@ class SavesWorld : public ::testing::Test {
 
   inline static int descriptions = 0;
   FixtureGame game_;
-  ScriptedConsole console_;
   UseScriptedDisk scripted_;
 };
 

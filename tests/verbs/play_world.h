@@ -17,8 +17,9 @@
 #include "parser/sentence.h"
 #include "platform/scripted/scripted_console.h"
 #include "support/fixture_game.h"
-#include "support/typed_line.h"
+#include "support/fresh_state.h"
 #include "support/memory_world.h"
+#include "support/typed_line.h"
 #include "support/world_invariant.h"
 
 namespace plyx::test_support::play {
@@ -81,17 +82,12 @@ inline std::string PlayCaseName(const ::testing::TestParamInfo<PlayCase>& info) 
   return info.param.name;
 }
 
-class PlayWorld : public ::testing::Test {
+class PlayWorld : public FreshProgram {
  protected:
   void SetUp() override {
+    FreshProgram::SetUp();
     std::string error;
     ASSERT_TRUE(game_.Load("verbs/play.game", "PLAY", error)) << error;
-    SetConsole(&console_);
-    OpenGameOutput();
-  }
-  void TearDown() override {
-    static ScriptedConsole idle;
-    SetConsole(&idle);
   }
 
   // Runs a typed line through the main loop's commands, as a typed line
@@ -134,7 +130,6 @@ class PlayWorld : public ::testing::Test {
   }
 
   FixtureGame game_;
-  ScriptedConsole console_;
 };
 
 }  // namespace plyx::test_support::play

@@ -16,8 +16,9 @@
 #include "parser/sentence.h"
 #include "platform/scripted/scripted_console.h"
 #include "support/fixture_game.h"
-#include "support/typed_line.h"
+#include "support/fresh_state.h"
 #include "support/memory_world.h"
+#include "support/typed_line.h"
 #include "support/world_invariant.h"
 #include "console/game_output.h"
 
@@ -62,17 +63,12 @@ inline std::string CaseName(const ::testing::TestParamInfo<VerbCase>& info) {
   return info.param.name;
 }
 
-class VerbsWorld : public ::testing::Test {
+class VerbsWorld : public FreshProgram {
  protected:
   void SetUp() override {
+    FreshProgram::SetUp();
     std::string error;
     ASSERT_TRUE(game_.Load("verbs/fixture.game", "VERBS", error)) << error;
-    SetConsole(&console_);
-    OpenGameOutput();
-  }
-  void TearDown() override {
-    static ScriptedConsole idle;
-    SetConsole(&idle);
   }
 
   // Runs a typed line through the main loop's commands. The player stays
@@ -111,7 +107,6 @@ class VerbsWorld : public ::testing::Test {
   }
 
   FixtureGame game_;
-  ScriptedConsole console_;
 
 };
 
