@@ -2,16 +2,8 @@
 
 #include "console/game_output.h"
 #include "console/line_editor.h"
-#include "console/screen.h"
-#include "database/random.h"
-#include "database/session_state.h"
-#include "database/verb_table.h"
-#include "database/world.h"
-#include "parser/sentence.h"
-#include "platform/clock.h"
 #include "platform/console.h"
-#include "session/turn_state.h"
-#include "session/undo.h"
+#include "session/program_state.h"
 
 namespace plyx::test_support {
 namespace {
@@ -29,17 +21,7 @@ void ResetEverything() {
   // sets colours on whatever console is current: the idle one.
   SetConsole(&IdleConsole());
   OpenKeyboardStream();
-  ResetWorld();
-  InitVerbTable();
-  ResetSentence();
-  ResetTurn();
-  ResetSession();
-  ForgetUndo();
-  ResetRandom();
-  Colours() = kDefaultColours;
-  FunctionKeysOn = false;
-  EchoUpperCase = true;
-  SetNoDelay(false);
+  ResetProgramState();
 }
 
 void FreshProgram::SetUp() {

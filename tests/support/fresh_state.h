@@ -8,10 +8,8 @@
 
 namespace plyx::test_support {
 
-// The world and its tables, the sentence, the turn, the session, the UNDO
-// history, the random numbers, the colours and the line editor's modes as
-// a program has them before start-up; the verb table filled in as start-up
-// fills it. Leaves an idle console current.
+// The program's whole state as ResetProgramState gives it, and the
+// keyboard stream without a pending key. Leaves an idle console current.
 void ResetEverything();
 
 // Everything reset before each test, a scripted console (console_) as the
