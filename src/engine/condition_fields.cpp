@@ -9,6 +9,7 @@ namespace {
 // The boolean field a Thing... or Noun... condition reads; each field is
 // asked by a pair of tokens, one about a thing given as a parameter and
 // one about the sentence's noun.
+// clang-format off
 bool BooleanField(const NounRecord& n, Token token) {
   switch (token) {
     case Token::ThingOn: case Token::NounOn: return n.IsOn;
@@ -24,6 +25,7 @@ bool BooleanField(const NounRecord& n, Token token) {
     default: return false;
   }
 }
+// clang-format on
 
 }  // namespace
 

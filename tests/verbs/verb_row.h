@@ -42,11 +42,11 @@ struct VerbRow {
   Placements placed;
   std::string typed;
   std::string output;
-  Placements after = {};    // where things and creatures are afterwards
-  int carried = 0;          // CarriedCount afterwards
-  int worn = 0;             // WornCount afterwards
-  Counts counts = {};       // the ContentsCount of the other places touched
-  bool dead = false;        // PlayerDead afterwards
+  Placements after = {};                // where things and creatures are afterwards
+  int carried = 0;                      // CarriedCount afterwards
+  int worn = 0;                         // WornCount afterwards
+  Counts counts = {};                   // the ContentsCount of the other places touched
+  bool dead = false;                    // PlayerDead afterwards
   std::optional<int16> roomAfter = {};  // CurrentRoom afterwards; `room` when left out
   std::vector<int16> on = {};           // nouns switched on before
   std::vector<std::pair<int16, bool>> onAfter = {};
@@ -97,10 +97,12 @@ class VerbTableWorld : public FreshProgram {
       EXPECT_EQ(LocationOf(thing), where) << "the place of " << thing;
     EXPECT_EQ(State().CarriedCount, c.carried);
     EXPECT_EQ(State().WornCount, c.worn);
-    for (const auto& [place, count] : c.counts) EXPECT_EQ(CountAt(place), count) << "the count of " << place;
+    for (const auto& [place, count] : c.counts)
+      EXPECT_EQ(CountAt(place), count) << "the count of " << place;
     EXPECT_EQ(State().PlayerDead, c.dead);
     EXPECT_EQ(State().CurrentRoom, c.roomAfter.value_or(c.room));
-    for (const auto& [noun, on] : c.onAfter) EXPECT_EQ(NounAt(noun)->IsOn, on) << "IsOn of " << noun;
+    for (const auto& [noun, on] : c.onAfter)
+      EXPECT_EQ(NounAt(noun)->IsOn, on) << "IsOn of " << noun;
     for (const auto& [noun, shots] : c.shotsAfter)
       EXPECT_EQ(NounAt(noun)->Shots, shots) << "Shots of " << noun;
     for (const Temper& t : c.temperAfter) {

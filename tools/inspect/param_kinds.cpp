@@ -9,6 +9,7 @@ namespace {
 using K = ParamKind;
 using T = Token;
 
+// clang-format off
 ParamKind FirstParameterKind(Token t) {
   switch (t) {
     case T::InRoom: case T::GoToRoom: case T::GoToRandomRoom: case T::SendFollowers:
@@ -72,6 +73,7 @@ ParamKind SecondParameterKind(Token t) {
 }
 
 }  // namespace
+// clang-format on
 
 ParamKind ParameterKind(int t, int p) {
   const Token token = static_cast<Token>(t);
