@@ -76,7 +76,7 @@ bool IsPresent(int16 thing) {
 int16 TopLocation(int16 place) {
   // Climbing one holder at a time reaches the same top as passing through
   // open containers first: every noun and creature is climbed either way.
-  for (int steps = 0; place >= 200 && place != kWorn; ++steps) {
+  for (int steps = 0; place >= kFirstNoun && place != kWorn; ++steps) {
     if (steps == kChainLimit) return 0;
     place = DirectLocation(place);
   }

@@ -33,9 +33,9 @@ std::string Indent(int level) {
 
 ShortText LowerName(int number) {
   std::string name;
-  if (number < 200) {
+  if (number < kFirstNoun) {
     if (const RoomRecord* room = RoomAt(number)) name = room->Name.view().substr(0, 22);
-  } else if (number < 300) {
+  } else if (number < kFirstCreature) {
     if (const NounRecord* noun = NounAt(number)) name = noun->Name.str();
   } else if (const CreatureRecord* creature = CreatureAt(number)) {
     name = creature->Name.str();
