@@ -1,5 +1,6 @@
 #include "session/program_state.h"
 
+#include "console/game_output.h"
 #include "console/line_editor.h"
 #include "console/screen.h"
 #include "database/random.h"
@@ -21,6 +22,7 @@ void ResetProgramState() {
   ResetSession();
   ForgetUndo();
   ResetRandom();
+  ScriptingOn() = false;
   Colours() = kDefaultColours;
   FunctionKeysOn = false;
   EchoUpperCase = true;

@@ -1,6 +1,7 @@
 // Every piece of the running program's state at once: the world and its
 // tables, the sentence, the turn, the session, the UNDO history, the
-// random numbers, the colours and the line editor's modes.
+// random numbers, the transcript switch, the colours and the line
+// editor's modes.
 #pragma once
 
 namespace plyx {

@@ -32,10 +32,12 @@ class SavesWorld : public FreshProgram {
   void SetUp() override {
     FreshProgram::SetUp();
     std::string error;
-    ASSERT_TRUE(game_.Load("saves/fixture.game", "KEEP", error)) << error;
+    ASSERT_TRUE(game_.Load(Source(), "KEEP", error)) << error;
     Session().BaseName = "KEEP";
     scripted_.disk.AnswerFreeBytes({kRoomyDisk});
   }
+  // The game's source, beside the tests.
+  virtual const char* Source() const { return "saves/fixture.game"; }
 
   // Runs `verb` (SaveGame or RestoreGame) with the typed keys; gives what it wrote.
   std::string Run(void (*verb)(), const std::string& keys) {

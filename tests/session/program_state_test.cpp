@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/game_output.h"
 #include "console/line_editor.h"
 #include "console/screen.h"
 #include "database/random.h"
@@ -31,6 +32,7 @@ TEST(ProgramState, ResetGivesEveryPartItsInitialValue) {
   Session().BaseName = "CRYPT";
   Session().GameLoaded = true;
   Session().FirstVisit = true;
+  ScriptingOn() = true;
   Colours() = kMonoColours;
   FunctionKeysOn = true;
   EchoUpperCase = false;
@@ -47,6 +49,7 @@ TEST(ProgramState, ResetGivesEveryPartItsInitialValue) {
   EXPECT_EQ(Session().BaseName, "");
   EXPECT_FALSE(Session().GameLoaded);
   EXPECT_FALSE(Session().FirstVisit);
+  EXPECT_FALSE(ScriptingOn());
   EXPECT_EQ(Colours(), kDefaultColours);
   EXPECT_FALSE(FunctionKeysOn);
   EXPECT_TRUE(EchoUpperCase);
