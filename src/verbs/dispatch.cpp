@@ -8,20 +8,15 @@
 #include "parser/find_object.h"
 #include "verbs/built_in_verbs.h"
 #include "verbs/movement.h"
+#include "verbs/verb_words.h"
 
 namespace plyx {
-namespace {
-
-bool IsDoorWord(std::string_view word) { return word == "DOOR" || word == "DOORS"; }
-
-}  // namespace
-
 void CheckPresence(std::string_view noun, std::string_view object) {
   State().SentencePending = false;
   for (std::string_view word : {noun, object}) {
     const int16 thing = FindObject(word);
     const std::string lower = Lowered(word);
-    if (lower == "door" || lower == "doors" || thing == 0 || IsPresent(thing)) continue;
+    if (IsDoorWord(word) || thing == 0 || IsPresent(thing)) continue;
     GameWriteLine("What " + lower + "?  There " + std::string(IsAreOf(thing)) + " no " + lower +
                   " here.");
     return;
