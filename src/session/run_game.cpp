@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/console_state.h"
 #include "console/game_output.h"
 #include "console/line_editor.h"
 #include "console/screen.h"
@@ -59,8 +60,8 @@ void OrderForm() {
 // read ends (an end of input ends it with an exception).
 class FunctionKeysWhileReading {
  public:
-  FunctionKeysWhileReading() { FunctionKeysOn = true; }
-  ~FunctionKeysWhileReading() { FunctionKeysOn = false; }
+  FunctionKeysWhileReading() { TheConsoleState().functionKeysOn = true; }
+  ~FunctionKeysWhileReading() { TheConsoleState().functionKeysOn = false; }
   FunctionKeysWhileReading(const FunctionKeysWhileReading&) = delete;
   FunctionKeysWhileReading& operator=(const FunctionKeysWhileReading&) = delete;
 };

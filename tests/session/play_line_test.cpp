@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "console/console_state.h"
 #include "console/game_output.h"
 #include "console/line_editor.h"
 #include "console/screen.h"
@@ -127,13 +128,13 @@ TEST_F(PlayLineTest, TheEndTest) {
 TEST_F(PlayLineTest, FunctionKeysAreOffAfterTheReadOfALine) {
   Start("wait\r");
   PlayLine();
-  EXPECT_FALSE(FunctionKeysOn);
+  EXPECT_FALSE(TheConsoleState().functionKeysOn);
 }
 
 TEST_F(PlayLineTest, FunctionKeysAreOffAfterTheEndOfInput) {
   Start("");
   EXPECT_THROW(PlayLine(), EndOfInput);
-  EXPECT_FALSE(FunctionKeysOn);
+  EXPECT_FALSE(TheConsoleState().functionKeysOn);
 }
 
 }  // namespace

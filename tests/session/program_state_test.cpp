@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/console_state.h"
 #include "console/game_output.h"
 #include "console/line_editor.h"
 #include "console/screen.h"
@@ -34,8 +35,8 @@ TEST(ProgramState, ResetGivesEveryPartItsInitialValue) {
   Session().FirstVisit = true;
   ScriptingOn() = true;
   Colours() = kMonoColours;
-  FunctionKeysOn = true;
-  EchoUpperCase = false;
+  TheConsoleState().functionKeysOn = true;
+  TheConsoleState().echoUpperCase = false;
   SetNoDelay(true);
   Random(1000);
 
@@ -51,8 +52,8 @@ TEST(ProgramState, ResetGivesEveryPartItsInitialValue) {
   EXPECT_FALSE(Session().FirstVisit);
   EXPECT_FALSE(ScriptingOn());
   EXPECT_EQ(Colours(), kDefaultColours);
-  EXPECT_FALSE(FunctionKeysOn);
-  EXPECT_TRUE(EchoUpperCase);
+  EXPECT_FALSE(TheConsoleState().functionKeysOn);
+  EXPECT_TRUE(TheConsoleState().echoUpperCase);
   EXPECT_FALSE(NoDelay());
   // The verb table as start-up fills it.
   EXPECT_EQ(VerbIndex("NORTH"), 1);

@@ -1,7 +1,6 @@
 #include "support/fresh_state.h"
 
 #include "console/game_output.h"
-#include "console/line_editor.h"
 #include "platform/console.h"
 #include "session/program_state.h"
 
@@ -17,10 +16,7 @@ ScriptedConsole& IdleConsole() {
 }  // namespace
 
 void ResetEverything() {
-  // The keyboard stream forgets a pending key by opening afresh, which
-  // sets colours on whatever console is current: the idle one.
   SetConsole(&IdleConsole());
-  OpenKeyboardStream();
   ResetProgramState();
 }
 

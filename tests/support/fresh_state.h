@@ -8,8 +8,8 @@
 
 namespace plyx::test_support {
 
-// The program's whole state as ResetProgramState gives it, and the
-// keyboard stream without a pending key. Leaves an idle console current.
+// The program's whole state as ResetProgramState gives it, with an idle
+// console current.
 void ResetEverything();
 
 // Everything reset before each test, a scripted console (console_) as the
