@@ -5,7 +5,6 @@
 #include "console/line_editor.h"
 #include "console/screen.h"
 #include "database/random.h"
-#include "database/session_state.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/printer_file.h"
@@ -39,7 +38,7 @@ void RunProgram(const Options& options) {
   } catch (const EndOfInput&) {
     // As if Return had ended the read that was waiting; once the game is
     // loaded it then ends as a confirmed QUIT does.
-    if (Session().GameLoaded) {
+    if (GameLoaded()) {
       GameWriteLine();
       EndOfGame();
     }

@@ -49,5 +49,8 @@ void OfferInstructions();
 
 // The whole start-up, up to the two empty lines before the first room.
 void StartUp(const std::vector<std::string>& arguments);
+// The world has been loaded (an end of input then ends the game with a
+// line end; before it the program just ends).
+inline bool GameLoaded() { return Session().GameLoaded; }
 
 }  // namespace plyx
