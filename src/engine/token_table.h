@@ -203,6 +203,10 @@ constexpr int kTokenOr = TokenNumber(Token::OR);
 constexpr int kFirstAction = TokenNumber(Token::GoToRoom);
 constexpr int kLastToken = TokenNumber(Token::DoneWithTurn);
 constexpr int kTokenRedirect = TokenNumber(Token::Redirect);
+constexpr int kTokenKillPlayer = TokenNumber(Token::KillPlayer);
+constexpr int kTokenEndCommand = TokenNumber(Token::EndCommand);
+constexpr int kTokenStopCommands = TokenNumber(Token::StopCommands);
+constexpr int kTokenDoneWithTurn = TokenNumber(Token::DoneWithTurn);
 
 // The numbers the game files give them; a token moved in the list would
 // change the meaning of every game.
