@@ -9,7 +9,6 @@
 #include "database/verb_table.h"
 #include "database/world.h"
 #include "descriptions/description_printer.h"
-#include "engine/token_table.h"
 #include "platform/console.h"
 #include "platform/disk.h"
 #include "platform/files.h"
@@ -20,9 +19,6 @@
 
 namespace plyx {
 
-bool DataFilesFound = false;
-bool VideoServiceOutput = false;
-
 namespace {
 
 constexpr std::size_t kShortTextLimit = 22;
@@ -31,8 +27,6 @@ constexpr int kScreenColumns = 80;
 constexpr int kTitlePauseAbove = 22;
 constexpr int kInstructionPauseAt = 22;
 constexpr int kTitleWaitMilliseconds = 5000;
-
-bool g_gameLoaded = false;
 
 std::string TrimBlanks(std::string_view text) {
   std::size_t first = text.find_first_not_of(' ');
@@ -64,7 +58,7 @@ void ShowCreditBanner() {
 
 }  // namespace
 
-std::string GameFileName(std::string_view extension) { return BaseName + std::string(extension); }
+std::string GameFileName(std::string_view extension) { return Session().BaseName + std::string(extension); }
 
 ArgumentChoice ChooseFromArguments(const std::vector<std::string>& arguments) {
   ArgumentChoice choice;
@@ -109,11 +103,11 @@ void WriteUsageText() {
 }
 
 void ParseArguments(const std::vector<std::string>& arguments) {
-  DataFilesFound = false;
+  Session().DataFilesFound = false;
   TheConsoleState().echoUpperCase = true;
   ArgumentChoice choice = ChooseFromArguments(arguments);
   TheConsoleState().echoUpperCase = choice.echoUpperCase;
-  VideoServiceOutput = choice.videoServices;
+  Session().VideoServiceOutput = choice.videoServices;
   if (choice.showUsage) {
     WriteUsageText();
     if (arguments.empty()) NameInstalledDemo();
@@ -160,12 +154,12 @@ void CheckGameFiles(std::string_view name) {
       EndProgram();
     }
   }
-  BaseName = path.baseName;
+  Session().BaseName = path.baseName;
   bool descriptions = FileExists(GameFileName(".D$$"));
   bool counts = FileExists(GameFileName(".DA1"));
   bool rooms = FileExists(GameFileName(".DA2"));
   if (descriptions && counts && rooms) {
-    DataFilesFound = true;
+    Session().DataFilesFound = true;
     return;
   }
   if (descriptions) {
@@ -245,7 +239,7 @@ void ShowTitle() {
   ShowCreditBanner();
   TheConsole().Delay(kTitleWaitMilliseconds);
   GameWriteLine(" ");
-  if (DataFilesFound) CenterLine("Reading data, please wait (should take 10 to 15 seconds)");
+  if (Session().DataFilesFound) CenterLine("Reading data, please wait (should take 10 to 15 seconds)");
   state.LinesSincePause = 1;
   GameWrite(" ");
 }
@@ -278,7 +272,7 @@ void OfferInstructions() {
 
 void StartUp(const std::vector<std::string>& arguments) {
   ResetWorld();
-  g_gameLoaded = false;
+  Session().GameLoaded = false;
   OpenGameOutput();
   ParseArguments(arguments);
   // A game directory the player cannot write into keeps its saved games
@@ -299,16 +293,15 @@ void StartUp(const std::vector<std::string>& arguments) {
   ShowTitle();
   InitVerbTable();
   State().BonusScore = 0;
-  InitTokenParamCount();
   std::string error;
-  if (!LoadGame(BaseName, error) || !StartRoomIsARoom(BaseName, error)) {
+  if (!LoadGame(Session().BaseName, error) || !StartRoomIsARoom(Session().BaseName, error)) {
     GameWriteLine(error);
     EndProgram();
   }
-  g_gameLoaded = true;
+  Session().GameLoaded = true;
   if (Tables().IntroText.Start >= 1) {
     ClearGameWindow();
-    ShowDescription("INTRO", 0);
+    ShowDescription(TextKind::Intro, 0);
     HitReturn();
   }
   ClearScreen();
@@ -317,7 +310,5 @@ void StartUp(const std::vector<std::string>& arguments) {
   GameWriteLine(" ");
   GameWriteLine(" ");
 }
-
-bool GameLoaded() { return g_gameLoaded; }
 
 }  // namespace plyx

@@ -81,7 +81,7 @@ TEST(CheckGameFiles, Outcomes) {
     for (const auto& f : c.files) dir.Write("Game Dir/" + f, "x");
     test_support::UseScriptedConsole use;
     test_support::CapturedErrors errors;
-    DataFilesFound = false;
+    Session().DataFilesFound = false;
     bool ended = false;
     try {
       CheckGameFiles(c.argument);
@@ -92,8 +92,8 @@ TEST(CheckGameFiles, Outcomes) {
     EXPECT_EQ(use.console.Text(), c.text);
     EXPECT_EQ(errors.Text(), c.errors);
     if (!c.ends) {
-      EXPECT_TRUE(DataFilesFound);
-      EXPECT_EQ(BaseName, "CRYPT");
+      EXPECT_TRUE(Session().DataFilesFound);
+      EXPECT_EQ(Session().BaseName, "CRYPT");
       EXPECT_EQ(std::filesystem::current_path().filename(), "Game Dir");
     }
   }

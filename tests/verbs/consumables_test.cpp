@@ -15,7 +15,7 @@ const std::string kPoison =
     "and my throat is closing. Air! I need air! I'm passing\n"
     "out.\n";
 
-const PlayCase kConsumables[] = {
+const VerbRow kConsumables[] = {
     {.name = "EatCarriedApple", .placed = {{kApple, C}}, .typed = "EAT APPLE THEN INVENTORY",
      .output = "\n"
             "The apple slides down my throat. Hmmm ... I'm full.\n"
@@ -97,11 +97,11 @@ const PlayCase kConsumables[] = {
      .output = "\nNot everything at once - one at a time!\n", .carried = 1},
 };
 
-class ConsumablesTest : public PlayWorld, public ::testing::WithParamInterface<PlayCase> {};
+class ConsumablesTest : public PlayWorld, public ::testing::WithParamInterface<VerbRow> {};
 
 TEST_P(ConsumablesTest, GivesTheLinesAndLeavesTheWorld) { Check(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Table, ConsumablesTest, ::testing::ValuesIn(kConsumables), PlayCaseName);
+INSTANTIATE_TEST_SUITE_P(Table, ConsumablesTest, ::testing::ValuesIn(kConsumables), VerbRowName);
 
 using ConsumablesWorld = PlayWorld;
 
