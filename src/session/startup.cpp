@@ -279,7 +279,7 @@ void StartUp(const std::vector<std::string>& arguments) {
   // and its printer file in the player's own folder (unless --saves named
   // one).
   if (SavesFolder().empty() && !CurrentDirectoryIsWritable())
-    UseSavesFolder(PlayersFolderFor(BaseName), true);
+    UseSavesFolder(PlayersFolderFor(Session().BaseName), true);
   // The game's own printer file, in its directory or that folder, unless
   // --printer named one.
   if (ThePrinterFile().Path().empty()) {
