@@ -133,6 +133,7 @@ set(PLYX_PLATFORM_SOURCES
   src/platform/files.cpp
   src/platform/options.cpp
   src/platform/output_file.cpp
+  src/platform/own_lines.cpp
   src/platform/printed_page.cpp
   src/platform/printer_file.cpp
   src/platform/program_path.cpp
