@@ -1,5 +1,6 @@
 #include "database/queries.h"
 
+#include "database/change_journal.h"
 #include "database/world.h"
 
 namespace plyx {
@@ -91,7 +92,7 @@ int16 CarriedSize() {
 }
 
 void AdjustCount(int16 place, int16 delta) {
-  if (int16* count = CountOf(place)) *count = Add16(*count, delta);
+  if (int16* count = CountOf(place)) Change(*count, Add16(*count, delta));
 }
 
 int16 CountAt(int16 place) {
@@ -102,34 +103,34 @@ int16 CountAt(int16 place) {
 void MoveThing(int16 thing, int16 dest) {
   if (NounRecord* noun = NounAt(thing)) {
     AdjustCount(noun->Location, -1);
-    noun->Location = dest;
+    Change(noun->Location, dest);
     ClearPosition(thing);
     if (dest != 0) AdjustCount(dest, 1);
   } else if (CreatureRecord* creature = CreatureAt(thing)) {
-    creature->Location = dest;
+    Change(creature->Location, dest);
   }
 }
 
 void ClearPosition(int16 noun) {
   NounRecord* record = NounAt(noun);
   if (record == nullptr) return;
-  record->Position = kNoPosition;
+  Change(record->Position, kNoPosition);
   if (!record->IsAnchor) return;
   for (int n = 200; n <= State().MaxNoun; ++n) {
     NounRecord* other = NounAt(n);
     if (other != nullptr && other->AnchorNoun == noun) {
-      other->AnchorNoun = 0;
-      other->Position = kNoPosition;
+      Change(other->AnchorNoun, 0);
+      Change(other->Position, kNoPosition);
     }
   }
-  record->IsAnchor = false;
+  Change(record->IsAnchor, false);
 }
 
 void MoveFollowers(int16 from, int16 to) {
   for (int c = 300; c <= State().MaxCreature; ++c) {
     CreatureRecord* creature = CreatureAt(c);
     if (creature != nullptr && creature->Location == from && creature->Follows)
-      creature->Location = to;
+      Change(creature->Location, to);
   }
 }
 

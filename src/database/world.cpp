@@ -1,5 +1,7 @@
 #include "database/world.h"
 
+#include "database/change_journal.h"
+
 namespace plyx {
 
 namespace detail {
@@ -8,6 +10,8 @@ GameTables g_tables;
 }  // namespace detail
 
 void ResetWorld() {
+  // The kept changes point into the records that are about to go.
+  ForgetChanges();
   detail::g_state = WorldState{};
   detail::g_tables = GameTables{};
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "database/change_journal.h"
 #include "database/game_name.h"
 #include "database/loader.h"
 
@@ -279,6 +280,8 @@ ReadResult ReadSavedGameText(std::string_view bytes, const GameIdentity& game) {
 }
 
 void ApplySavedGame(const SavedGame& saved) {
+  // The whole world changes at once: UNDO takes the restore back whole.
+  KeepAllRecords();
   WorldState& state = State();
   state.MoveCount = saved.MoveCount;
   state.SaveCount = saved.SaveCount;

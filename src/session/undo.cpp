@@ -1,10 +1,7 @@
 #include "session/undo.h"
 
-#include <array>
 #include <deque>
-#include <memory>
 #include <optional>
-#include <vector>
 
 #include "console/game_output.h"
 #include "database/world.h"
@@ -13,123 +10,13 @@
 #include "parser/word_classes.h"
 #include "parser/word_list.h"
 #include "session/turn_state.h"
+#include "session/undo_snapshot.h"
 #include "verbs/room_view.h"
 
 namespace plyx {
 namespace {
 
 constexpr std::size_t kUndoLines = 100;
-
-// The record fields that play changes; every other field is as the game
-// files gave it from loading to the end, so a snapshot leaves it out and
-// costs a turn little time and a hundred lines little memory.
-struct RoomState {
-  std::array<int16, 12> Exits;
-  int16 ContentsCount;
-  bool Seen, EndsGame, WinsGame;
-};
-struct NounState {
-  ShortText Position;
-  int16 AnchorNoun, Location, Shots, ContentsCount;
-  bool IsAnchor, IsOn, IsOpen, IsLocked, CanShoot;
-};
-struct CreatureState {
-  int16 Location, ContentsCount, TimesAttacked, TurnsWaited;
-  bool Follows, Hostile;
-};
-
-RoomState StateOf(const RoomRecord& r) { return {r.Exits, r.ContentsCount, r.Seen, r.EndsGame, r.WinsGame}; }
-void PutState(RoomRecord& r, const RoomState& s) {
-  r.Exits = s.Exits;
-  r.ContentsCount = s.ContentsCount;
-  r.Seen = s.Seen;
-  r.EndsGame = s.EndsGame;
-  r.WinsGame = s.WinsGame;
-}
-NounState StateOf(const NounRecord& n) {
-  return {n.Position, n.AnchorNoun, n.Location, n.Shots, n.ContentsCount,
-          n.IsAnchor, n.IsOn,       n.IsOpen,   n.IsLocked, n.CanShoot};
-}
-void PutState(NounRecord& n, const NounState& s) {
-  n.Position = s.Position;
-  n.AnchorNoun = s.AnchorNoun;
-  n.Location = s.Location;
-  n.Shots = s.Shots;
-  n.ContentsCount = s.ContentsCount;
-  n.IsAnchor = s.IsAnchor;
-  n.IsOn = s.IsOn;
-  n.IsOpen = s.IsOpen;
-  n.IsLocked = s.IsLocked;
-  n.CanShoot = s.CanShoot;
-}
-CreatureState StateOf(const CreatureRecord& c) {
-  return {c.Location, c.ContentsCount, c.TimesAttacked, c.TurnsWaited, c.Follows, c.Hostile};
-}
-void PutState(CreatureRecord& c, const CreatureState& s) {
-  c.Location = s.Location;
-  c.ContentsCount = s.ContentsCount;
-  c.TimesAttacked = s.TimesAttacked;
-  c.TurnsWaited = s.TurnsWaited;
-  c.Follows = s.Follows;
-  c.Hostile = s.Hostile;
-}
-
-// The questions and answers change only when a question is first asked, so
-// the lines share one copy until they differ.
-struct QuestionTables {
-  std::array<LineText, kQuestionCount + 1> Questions, Answers;
-};
-
-struct GameSnapshot {
-  WorldState World;
-  SentenceState Words;
-  TurnState Line;
-  std::vector<RoomState> Rooms;
-  std::vector<NounState> Nouns;
-  std::vector<CreatureState> Creatures;
-  std::shared_ptr<const QuestionTables> Asked;
-};
-
-std::shared_ptr<const QuestionTables> g_lastAsked;
-
-std::shared_ptr<const QuestionTables> CurrentQuestions() {
-  const GameTables& t = Tables();
-  if (!g_lastAsked || g_lastAsked->Questions != t.Questions || g_lastAsked->Answers != t.Answers)
-    g_lastAsked = std::make_shared<const QuestionTables>(QuestionTables{t.Questions, t.Answers});
-  return g_lastAsked;
-}
-
-GameSnapshot Snapshot() {
-  GameSnapshot s{State(), Sentence(), Turn(), {}, {}, {}, CurrentQuestions()};
-  for (int r = 2; r <= State().MaxRoom; ++r)
-    if (const RoomRecord* room = RoomAt(r)) s.Rooms.push_back(StateOf(*room));
-  for (int n = 200; n <= State().MaxNoun; ++n)
-    if (const NounRecord* noun = NounAt(n)) s.Nouns.push_back(StateOf(*noun));
-  for (int c = 300; c <= State().MaxCreature; ++c)
-    if (const CreatureRecord* creature = CreatureAt(c)) s.Creatures.push_back(StateOf(*creature));
-  return s;
-}
-
-void PutBack(const GameSnapshot& s) {
-  // The printer transcript belongs to the console, not to the game: SCRIPT
-  // stays on or off as it is now.
-  const bool scripting = State().ScriptingOn;
-  State() = s.World;
-  State().ScriptingOn = scripting;
-  Sentence() = s.Words;
-  Turn() = s.Line;
-  Tables().Questions = s.Asked->Questions;
-  Tables().Answers = s.Asked->Answers;
-  std::size_t k = 0;
-  for (int r = 2; r <= State().MaxRoom; ++r)
-    if (RoomRecord* room = RoomAt(r)) PutState(*room, s.Rooms[k++]);
-  k = 0;
-  for (int n = 200; n <= State().MaxNoun; ++n)
-    if (NounRecord* noun = NounAt(n)) PutState(*noun, s.Nouns[k++]);
-  k = 0;
-  for (int c = 300; c <= State().MaxCreature; ++c)
-    if (CreatureRecord* creature = CreatureAt(c)) PutState(*creature, s.Creatures[k++]);
-}
 
 std::deque<GameSnapshot> g_lines;
 std::optional<GameSnapshot> g_beforeLine;
@@ -150,7 +37,7 @@ bool GameKnowsUndo() {
 
 bool IsUndoLine(const LineText& line) { return line == "UNDO" && !GameKnowsUndo(); }
 
-void TakeLineSnapshot() { g_beforeLine = Snapshot(); }
+void TakeLineSnapshot() { g_beforeLine = GameSnapshot::Take(); }
 
 void KeepLineSnapshot() {
   if (!g_beforeLine) return;
@@ -162,11 +49,12 @@ void KeepLineSnapshot() {
 void UndoLastLine() {
   g_beforeLine.reset();
   GameWriteLine(" ");
-  if (g_lines.empty()) {
+  // A snapshot of a world since replaced cannot be put back.
+  if (g_lines.empty() || !g_lines.back().Restore()) {
+    g_lines.clear();
     GameWriteLine("There is nothing to undo.");
     return;
   }
-  PutBack(g_lines.back());
   g_lines.pop_back();
   GameWriteLine("Previous turn undone.");
   GameWriteLine(" ");
@@ -178,7 +66,7 @@ void UndoLastLine() {
 void ForgetUndo() {
   g_lines.clear();
   g_beforeLine.reset();
-  g_lastAsked.reset();
+  ForgetSnapshots();
 }
 
 }  // namespace plyx

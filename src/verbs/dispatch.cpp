@@ -4,6 +4,7 @@
 
 #include "console/game_output.h"
 #include "console/transcript.h"
+#include "database/change_journal.h"
 #include "database/queries.h"
 #include "database/world.h"
 #include "parser/find_object.h"
@@ -25,7 +26,7 @@ bool IsDoorWord(std::string_view word) { return word == "DOOR" || word == "DOORS
 bool DispatchWithoutNoun(std::string_view verb, std::string_view noun,
                          std::string_view preposition, std::string_view object) {
   if (verb == "LOOK") {
-    if (RoomRecord* room = RoomAt(State().CurrentRoom)) room->Seen = false;
+    if (RoomRecord* room = RoomAt(State().CurrentRoom)) Change(room->Seen, false);
   } else if (verb == "SCORE" || (verb == "SHOW" && noun == "SCORE")) {
     ShowScoreReport();
   } else if (verb == "INVENTORY") {

@@ -1,0 +1,180 @@
+#include "database/change_journal.h"
+
+#include <cstring>
+#include <deque>
+#include <set>
+
+#include "database/play_fields.h"
+#include "database/world.h"
+
+namespace plyx {
+
+namespace detail {
+bool g_keepingChanges = false;
+}  // namespace detail
+
+namespace {
+
+enum class Kind : std::uint8_t { Number, Flag, Text };
+
+// One kept value: where it lives and what it was. Texts that play writes
+// (a noun's position) fit in the entry, so keeping one allocates nothing.
+struct Entry {
+  void* field;
+  Kind kind;
+  std::uint8_t length;
+  union {
+    int16 number;
+    bool flag;
+    char text[ShortText::kCapacity];
+  };
+};
+
+struct Journal {
+  std::deque<Entry> entries;
+  std::uint64_t base = 0;  // changes dropped from the front
+  std::uint64_t generation = 1;
+  std::multiset<std::uint64_t> live;  // positions of the live marks
+
+  std::uint64_t End() const { return base + entries.size(); }
+  // Drops what no live mark can roll back to.
+  void Trim() {
+    if (live.empty()) {
+      base = End();
+      entries.clear();
+      detail::g_keepingChanges = false;
+      return;
+    }
+    while (base < *live.begin() && !entries.empty()) {
+      entries.pop_front();
+      ++base;
+    }
+  }
+};
+
+// Never destroyed: snapshots held in other files' statics release their
+// marks at exit, in any order.
+Journal& g_journal = *new Journal;
+
+Entry& NewEntry(void* field, Kind kind) {
+  Entry& e = g_journal.entries.emplace_back();
+  e.field = field;
+  e.kind = kind;
+  e.length = 0;
+  return e;
+}
+
+void KeepCurrent(const Entry& e) {
+  switch (e.kind) {
+    case Kind::Number: detail::KeepOldValue(*static_cast<int16*>(e.field)); break;
+    case Kind::Flag: detail::KeepOldValue(*static_cast<bool*>(e.field)); break;
+    case Kind::Text: detail::KeepOldValue(*static_cast<ShortText*>(e.field)); break;
+  }
+}
+
+void PutBack(const Entry& e) {
+  switch (e.kind) {
+    case Kind::Number: *static_cast<int16*>(e.field) = e.number; break;
+    case Kind::Flag: *static_cast<bool*>(e.field) = e.flag; break;
+    case Kind::Text: static_cast<ShortText*>(e.field)->Assign(std::string_view(e.text, e.length)); break;
+  }
+}
+
+template <typename Record>
+void KeepFields(Record& record) {
+  ForEachPlayField(record, [](auto& field) { KeepOld(field); });
+}
+
+}  // namespace
+
+namespace detail {
+void KeepOldValue(int16& field) { NewEntry(&field, Kind::Number).number = field; }
+void KeepOldValue(bool& field) { NewEntry(&field, Kind::Flag).flag = field; }
+void KeepOldValue(ShortText& field) {
+  Entry& e = NewEntry(&field, Kind::Text);
+  e.length = static_cast<std::uint8_t>(field.size());
+  std::memcpy(e.text, field.view().data(), field.size());
+}
+}  // namespace detail
+
+void KeepRecord(RoomRecord& room) { KeepFields(room); }
+void KeepRecord(NounRecord& noun) { KeepFields(noun); }
+void KeepRecord(CreatureRecord& creature) { KeepFields(creature); }
+
+void KeepAllRecords() {
+  if (!detail::g_keepingChanges) return;
+  for (int r = 2; r <= State().MaxRoom; ++r)
+    if (RoomRecord* room = RoomAt(r)) KeepRecord(*room);
+  for (int n = 200; n <= State().MaxNoun; ++n)
+    if (NounRecord* noun = NounAt(n)) KeepRecord(*noun);
+  for (int c = 300; c <= State().MaxCreature; ++c)
+    if (CreatureRecord* creature = CreatureAt(c)) KeepRecord(*creature);
+}
+
+JournalMark JournalMark::Here() {
+  JournalMark mark;
+  mark.generation_ = g_journal.generation;
+  mark.position_ = g_journal.End();
+  mark.live_ = true;
+  g_journal.live.insert(mark.position_);
+  detail::g_keepingChanges = true;
+  return mark;
+}
+
+JournalMark::JournalMark(JournalMark&& other) noexcept { *this = std::move(other); }
+
+JournalMark& JournalMark::operator=(JournalMark&& other) noexcept {
+  if (this != &other) {
+    Release();
+    generation_ = other.generation_;
+    position_ = other.position_;
+    live_ = other.live_;
+    other.live_ = false;
+  }
+  return *this;
+}
+
+JournalMark::~JournalMark() { Release(); }
+
+void JournalMark::Release() {
+  if (!live_) return;
+  live_ = false;
+  if (generation_ != g_journal.generation) return;
+  g_journal.live.erase(g_journal.live.find(position_));
+  g_journal.Trim();
+}
+
+bool JournalMark::Reachable() const { return live_ && generation_ == g_journal.generation; }
+
+bool JournalMark::RollBack() const {
+  if (!Reachable()) return false;
+  Journal& j = g_journal;
+  if (*j.live.rbegin() <= position_) {
+    // No live mark lies beyond this one: what was kept since is not needed.
+    while (j.End() > position_) {
+      PutBack(j.entries.back());
+      j.entries.pop_back();
+    }
+    return true;
+  }
+  // Later marks must stay reachable: the rollback is itself kept as
+  // changes, so rolling back to a later mark undoes it again.
+  for (std::uint64_t i = j.End(); i > position_; --i) {
+    const Entry e = j.entries[i - 1 - j.base];
+    KeepCurrent(e);
+    PutBack(e);
+  }
+  return true;
+}
+
+void ForgetChanges() {
+  g_journal.entries.clear();
+  g_journal.live.clear();
+  g_journal.base = 0;
+  ++g_journal.generation;
+  detail::g_keepingChanges = false;
+}
+
+std::uint64_t KeptChangeCount() { return g_journal.entries.size(); }
+
+}  // namespace plyx

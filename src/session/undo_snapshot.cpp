@@ -1,0 +1,61 @@
+#include "session/undo_snapshot.h"
+
+#include "database/records.h"
+
+namespace plyx {
+namespace {
+
+std::shared_ptr<const QuestionTables> g_lastAsked;
+
+std::shared_ptr<const QuestionTables> CurrentQuestions() {
+  const GameTables& t = Tables();
+  if (!g_lastAsked || g_lastAsked->Questions != t.Questions || g_lastAsked->Answers != t.Answers)
+    g_lastAsked = std::make_shared<const QuestionTables>(QuestionTables{t.Questions, t.Answers});
+  return g_lastAsked;
+}
+
+template <typename Record>
+void Append(std::vector<std::uint8_t>& bytes, const Record* record) {
+  if (record == nullptr) return;
+  const std::size_t at = bytes.size();
+  bytes.resize(at + Record::kSize);
+  record->Encode(bytes.data() + at);
+}
+
+}  // namespace
+
+GameSnapshot GameSnapshot::Take() {
+  GameSnapshot s;
+  s.world_ = State();
+  s.words_ = Sentence();
+  s.line_ = Turn();
+  s.asked_ = CurrentQuestions();
+  s.records_ = JournalMark::Here();
+  return s;
+}
+
+bool GameSnapshot::Restore() const {
+  if (!records_.RollBack()) return false;
+  // The printer transcript belongs to the console, not to the game: SCRIPT
+  // stays on or off as it is now.
+  const bool scripting = State().ScriptingOn;
+  State() = world_;
+  State().ScriptingOn = scripting;
+  Sentence() = words_;
+  Turn() = line_;
+  Tables().Questions = asked_->Questions;
+  Tables().Answers = asked_->Answers;
+  return true;
+}
+
+GameImage CopyGame() {
+  GameImage image{State(), Sentence(), Turn(), {Tables().Questions, Tables().Answers}, {}};
+  for (int r = 2; r <= State().MaxRoom; ++r) Append(image.Records, RoomAt(r));
+  for (int n = 200; n <= State().MaxNoun; ++n) Append(image.Records, NounAt(n));
+  for (int c = 300; c <= State().MaxCreature; ++c) Append(image.Records, CreatureAt(c));
+  return image;
+}
+
+void ForgetSnapshots() { g_lastAsked.reset(); }
+
+}  // namespace plyx
