@@ -1,6 +1,7 @@
 #include "database/world.h"
 
 #include "database/change_journal.h"
+#include "database/word_index.h"
 
 namespace plyx {
 
@@ -10,8 +11,9 @@ GameTables g_tables;
 }  // namespace detail
 
 void ResetWorld() {
-  // The kept changes point into the records that are about to go.
+  // Both point into the records that are about to go.
   ForgetChanges();
+  ForgetWordIndex();
   detail::g_state = WorldState{};
   detail::g_tables = GameTables{};
 }

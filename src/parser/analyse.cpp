@@ -142,12 +142,13 @@ ShortText MergeAdjective(WordList& list, int slot) {
   const ShortText& noun = list[slot + 1];
   if (noun.empty()) return {};
   bool found = false;
-  for (int n = 200; !found && n <= State().MaxNoun && n <= kMaxNounLimit; ++n)
-    if (const NounRecord* record = NounAt(n))
-      found = NameMatches(n, noun.view()) && record->Adjective == adjective;
-  for (int c = 300; !found && c <= State().MaxCreature && c <= kMaxCreatureLimit; ++c)
-    if (const CreatureRecord* record = CreatureAt(c))
-      found = NameMatches(c, noun.view()) && record->Adjective == adjective;
+  ForEachThingNamed(noun.view(), [&](int thing) {
+    if (const NounRecord* record = NounAt(thing))
+      found = record->Adjective == adjective;
+    else if (const CreatureRecord* creature = CreatureAt(thing))
+      found = creature->Adjective == adjective;
+    return !found;
+  });
   if (!found) return {};
   ShortText merged = adjective;
   DeleteWord(list, slot);
