@@ -11,6 +11,7 @@ namespace plyx {
 
 namespace detail {
 bool g_keepingChanges = false;
+std::uint64_t g_changes = 0;
 }  // namespace detail
 
 namespace {
@@ -97,6 +98,7 @@ void KeepOldValue(ShortText& field) {
 }
 }  // namespace detail
 
+// A record handed out whole may be written in any way.
 void KeepRecord(RoomRecord& room) { KeepFields(room); }
 void KeepRecord(NounRecord& noun) { KeepFields(noun); }
 void KeepRecord(CreatureRecord& creature) { KeepFields(creature); }
@@ -168,6 +170,7 @@ bool JournalMark::RollBack() const {
 }
 
 void ForgetChanges() {
+  ++detail::g_changes;
   g_journal.entries.clear();
   g_journal.live.clear();
   g_journal.base = 0;

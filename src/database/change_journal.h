@@ -14,27 +14,37 @@ namespace plyx {
 
 namespace detail {
 extern bool g_keepingChanges;
+extern std::uint64_t g_changes;
 void KeepOldValue(int16& field);
 void KeepOldValue(bool& field);
 void KeepOldValue(ShortText& field);
 }  // namespace detail
 
 inline void KeepOld(int16& field) {
+  ++detail::g_changes;
   if (detail::g_keepingChanges) detail::KeepOldValue(field);
 }
 inline void KeepOld(bool& field) {
+  ++detail::g_changes;
   if (detail::g_keepingChanges) detail::KeepOldValue(field);
 }
 inline void KeepOld(ShortText& field) {
+  ++detail::g_changes;
   if (detail::g_keepingChanges) detail::KeepOldValue(field);
 }
 
-// Writes a record field that play changes, keeping its old value.
+// Writes a record field that play changes, keeping its old value; writing
+// the value a field already holds keeps nothing.
 template <typename Field, typename Value>
 void Change(Field& field, const Value& value) {
+  if (field == value) return;
   KeepOld(field);
   field = value;
 }
+
+// Grows with every write of a field that play changes: sums over the
+// records (the score, the carried load) stay right while it stands still.
+inline std::uint64_t RecordChangeCount() { return detail::g_changes; }
 
 // Keeps every field that play changes of one record, or of all of them:
 // for code that rewrites records wholesale (restoring a saved game) or

@@ -1,6 +1,9 @@
 #include "database/queries.h"
 
+#include <cstdint>
+
 #include "database/change_journal.h"
+#include "database/score.h"
 #include "database/world.h"
 
 namespace plyx {
@@ -84,7 +87,17 @@ int16 TopLocation(int16 place) {
 }
 
 int16 CarriedWeight() {
-  return SumOverCarried([](const NounRecord& noun) { return noun.Weight; });
+  const auto weigh = [] { return SumOverCarried([](const NounRecord& noun) { return noun.Weight; }); };
+  if (!SumsAreCached()) return weigh();
+  // The load depends on where the nouns are, and nothing else that changes.
+  static std::uint64_t epoch = 0, changes = 0;
+  static int16 weight = 0;
+  if (epoch != SumsCacheEpoch() || changes != RecordChangeCount()) {
+    epoch = SumsCacheEpoch();
+    changes = RecordChangeCount();
+    weight = weigh();
+  }
+  return weight;
 }
 
 int16 CarriedSize() {
