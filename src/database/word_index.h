@@ -1,5 +1,5 @@
-// Which nouns and creatures a word names, worked out once when the game is
-// loaded: a thing answers to its name, or, when it has synonyms, to each
+// Which nouns, creatures and verbs a word names, worked out once when the
+// game is loaded: a thing answers to its name, or, when it has synonyms, to each
 // word that stands between blanks in them. The things of a word are kept in
 // search order (nouns, then creatures, each ascending), so that the first
 // that fits is the one a scan over every record finds.
@@ -22,5 +22,10 @@ void ForgetWordIndex();
 // cannot answer (none is built, or the word is empty or holds a blank) and
 // the caller has to look at every record.
 bool IndexedThingsNamed(std::string_view word, std::span<const int16>& things);
+
+// The highest verb (1 to the last verb) whose synonyms hold the word
+// between blanks, 0 when none does; false when the index cannot answer,
+// as above.
+bool IndexedVerbSynonym(std::string_view word, int& verb);
 
 }  // namespace plyx

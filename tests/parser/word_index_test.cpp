@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "database/verb_table.h"
 #include "database/world.h"
 #include "parser/word_classes.h"
 #include "support/memory_world.h"
@@ -63,6 +64,29 @@ TEST(WordIndex, FindsWhatEveryRecordWouldAnswerInSearchOrder) {
   EXPECT_EQ(Named("MIDDLE"), std::vector<int>{202});
   EXPECT_EQ(Named("FIRST"), std::vector<int>{});
   EXPECT_EQ(Named("RED KEY"), std::vector<int>{203});
+}
+
+// A word given to several verbs is the highest one's; only words with a
+// blank on either side count.
+TEST(WordIndex, VerbSynonymsGiveTheHighestVerbThatListsTheWord) {
+  test_support::StartMemoryWorld(2, 200, 0);
+  InitVerbTable();
+  Tables().VerbSynonyms[33] = " GRAB SEIZE ";
+  Tables().VerbSynonyms[56] = " GRAB  XYZZY";
+  Tables().VerbSynonyms[70] = "PLUGH GRAB ";
+  BuildWordIndex();
+  const struct {
+    const char* word;
+    int verb;
+  } cases[] = {{"GRAB", 70}, {"SEIZE", 33}, {"XYZZY", 0}, {"PLUGH", 0}, {"NONE", 0}, {"grab", 0}};
+  for (const auto& c : cases) {
+    int verb = -1;
+    ASSERT_TRUE(IndexedVerbSynonym(c.word, verb)) << c.word;
+    EXPECT_EQ(verb, c.verb) << c.word;
+  }
+  int verb = -1;
+  EXPECT_FALSE(IndexedVerbSynonym("GRAB SEIZE", verb));
+  EXPECT_FALSE(IndexedVerbSynonym("", verb));
 }
 
 }  // namespace
