@@ -169,8 +169,16 @@ bool JournalMark::RollBack() const {
   return true;
 }
 
+namespace {
+std::uint64_t g_questionChanges = 0;
+}  // namespace
+
+void NoteQuestionsChange() { ++g_questionChanges; }
+std::uint64_t QuestionsChangeCount() { return g_questionChanges; }
+
 void ForgetChanges() {
   ++detail::g_changes;
+  ++g_questionChanges;
   g_journal.entries.clear();
   g_journal.live.clear();
   g_journal.base = 0;

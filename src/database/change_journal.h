@@ -84,6 +84,12 @@ class JournalMark {
   bool live_ = false;
 };
 
+// Grows whenever play rewrites the game's questions and answers (a question
+// asked for the first time tidies its texts): snapshots share one copy of
+// those tables while it stands still. Called before such a write.
+void NoteQuestionsChange();
+std::uint64_t QuestionsChangeCount();
+
 // Forgets every kept change (a new world); every mark becomes unreachable.
 void ForgetChanges();
 // Changes kept now, for benchmarks and memory accounting.

@@ -1,7 +1,6 @@
 #include "session/undo.h"
 
-#include <deque>
-#include <optional>
+#include <vector>
 
 #include "console/game_output.h"
 #include "database/world.h"
@@ -18,8 +17,63 @@ namespace {
 
 constexpr std::size_t kUndoLines = 100;
 
-std::deque<GameSnapshot> g_lines;
-std::optional<GameSnapshot> g_beforeLine;
+// The snapshots of the last lines in a ring, with one slot more for the
+// line being read: a slot is taken again for every line, so its texts keep
+// their storage and a line allocates nothing.
+class LineSnapshots {
+ public:
+  void TakeBeforeLine() {
+    Ring();
+    ring_[Slot(count_)].Retake();
+    pending_ = true;
+  }
+  void KeepLine() {
+    if (!pending_) return;
+    pending_ = false;
+    if (count_ == kUndoLines) {
+      ring_[first_].Forget();
+      first_ = Slot(1);
+      --count_;
+    }
+    ++count_;
+  }
+  // Puts the last kept line's snapshot back and forgets it; false when
+  // there is none that can be put back.
+  bool UndoLast() {
+    DropPending();
+    if (count_ == 0) return false;
+    GameSnapshot& last = ring_[Slot(count_ - 1)];
+    const bool restored = last.Restore();
+    if (!restored) {
+      Forget();
+      return false;
+    }
+    last.Forget();
+    --count_;
+    return true;
+  }
+  void Forget() {
+    for (GameSnapshot& s : ring_) s.Forget();
+    first_ = count_ = 0;
+    pending_ = false;
+  }
+
+ private:
+  void Ring() {
+    if (ring_.empty()) ring_.resize(kUndoLines + 1);
+  }
+  void DropPending() {
+    if (pending_) ring_[Slot(count_)].Forget();
+    pending_ = false;
+  }
+  std::size_t Slot(std::size_t k) const { return (first_ + k) % ring_.size(); }
+
+  std::vector<GameSnapshot> ring_;
+  std::size_t first_ = 0, count_ = 0;
+  bool pending_ = false;
+};
+
+LineSnapshots g_lines;
 
 // Does the game give the word UNDO a meaning of its own? The verb
 // normalisation (synonyms, local synonyms, abbreviations) runs on a copy
@@ -37,25 +91,17 @@ bool GameKnowsUndo() {
 
 bool IsUndoLine(const LineText& line) { return line == "UNDO" && !GameKnowsUndo(); }
 
-void TakeLineSnapshot() { g_beforeLine = GameSnapshot::Take(); }
+void TakeLineSnapshot() { g_lines.TakeBeforeLine(); }
 
-void KeepLineSnapshot() {
-  if (!g_beforeLine) return;
-  g_lines.push_back(std::move(*g_beforeLine));
-  g_beforeLine.reset();
-  if (g_lines.size() > kUndoLines) g_lines.pop_front();
-}
+void KeepLineSnapshot() { g_lines.KeepLine(); }
 
 void UndoLastLine() {
-  g_beforeLine.reset();
   GameWriteLine(" ");
   // A snapshot of a world since replaced cannot be put back.
-  if (g_lines.empty() || !g_lines.back().Restore()) {
-    g_lines.clear();
+  if (!g_lines.UndoLast()) {
     GameWriteLine("There is nothing to undo.");
     return;
   }
-  g_lines.pop_back();
   GameWriteLine("Previous turn undone.");
   GameWriteLine(" ");
   Sentence().ParsedVerb = "LOOK";
@@ -64,8 +110,7 @@ void UndoLastLine() {
 }
 
 void ForgetUndo() {
-  g_lines.clear();
-  g_beforeLine.reset();
+  g_lines.Forget();
   ForgetSnapshots();
 }
 

@@ -6,11 +6,14 @@ namespace plyx {
 namespace {
 
 std::shared_ptr<const QuestionTables> g_lastAsked;
+std::uint64_t g_askedAt = 0;  // QuestionsChangeCount() when g_lastAsked was compared
 
 std::shared_ptr<const QuestionTables> CurrentQuestions() {
+  if (g_lastAsked && g_askedAt == QuestionsChangeCount()) return g_lastAsked;
   const GameTables& t = Tables();
   if (!g_lastAsked || g_lastAsked->Questions != t.Questions || g_lastAsked->Answers != t.Answers)
     g_lastAsked = std::make_shared<const QuestionTables>(QuestionTables{t.Questions, t.Answers});
+  g_askedAt = QuestionsChangeCount();
   return g_lastAsked;
 }
 
@@ -26,12 +29,16 @@ void Append(std::vector<std::uint8_t>& bytes, const Record* record) {
 
 GameSnapshot GameSnapshot::Take() {
   GameSnapshot s;
-  s.world_ = State();
-  s.words_ = Sentence();
-  s.line_ = Turn();
-  s.asked_ = CurrentQuestions();
-  s.records_ = JournalMark::Here();
+  s.Retake();
   return s;
+}
+
+void GameSnapshot::Retake() {
+  world_ = State();
+  words_ = Sentence();
+  line_ = Turn();
+  asked_ = CurrentQuestions();
+  records_ = JournalMark::Here();
 }
 
 bool GameSnapshot::Restore() const {
@@ -45,6 +52,9 @@ bool GameSnapshot::Restore() const {
   Turn() = line_;
   Tables().Questions = asked_->Questions;
   Tables().Answers = asked_->Answers;
+  // The tables are this snapshot's again: the next snapshot shares them.
+  g_lastAsked = asked_;
+  g_askedAt = QuestionsChangeCount();
   return true;
 }
 

@@ -27,6 +27,10 @@ class GameSnapshot {
  public:
   // The game as it is now.
   static GameSnapshot Take();
+  // This snapshot taken again, of the game as it is now (its texts keep
+  // their storage), and forgotten (its journal mark let go).
+  void Retake();
+  void Forget() { records_ = JournalMark{}; }
   // Puts the game back as it was when the snapshot was taken, whatever
   // was restored or played meanwhile. Gives false and changes nothing when
   // it no longer can: a new game was loaded since.
