@@ -3,8 +3,9 @@
 #include <cstring>
 #include <deque>
 #include <set>
+#include <type_traits>
 
-#include "database/play_fields.h"
+#include "database/record_fields.h"
 #include "database/world.h"
 
 namespace plyx {
@@ -81,9 +82,15 @@ void PutBack(const Entry& e) {
   }
 }
 
+// Every field that play changes, as the field tables name them.
 template <typename Record>
 void KeepFields(Record& record) {
-  ForEachPlayField(record, [](auto& field) { KeepOld(field); });
+  ForEachPlayField(record, [](const auto&, auto& value) {
+    if constexpr (IsInt16Array<std::remove_cvref_t<decltype(value)>>)
+      for (int16& element : value) KeepOld(element);
+    else
+      KeepOld(value);
+  });
 }
 
 }  // namespace

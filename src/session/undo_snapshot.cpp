@@ -43,11 +43,7 @@ void GameSnapshot::Retake() {
 
 bool GameSnapshot::Restore() const {
   if (!records_.RollBack()) return false;
-  // The printer transcript belongs to the console, not to the game: SCRIPT
-  // stays on or off as it is now.
-  const bool scripting = State().ScriptingOn;
   State() = world_;
-  State().ScriptingOn = scripting;
   Sentence() = words_;
   Turn() = line_;
   Tables().Questions = asked_->Questions;

@@ -7,6 +7,7 @@ add_executable(real-program-tests
   ${CMAKE_CURRENT_SOURCE_DIR}/real_program/long_lines.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/real_program/endings.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/real_program/endless_input.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/real_program/recording_and_control_bytes.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/real_program/busy_turn.cpp
   # The busy game comes from the benchmark of the worst legal turn.
   ${PROJECT_SOURCE_DIR}/bench/worst_turn_game.cpp
