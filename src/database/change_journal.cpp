@@ -1,8 +1,8 @@
 #include "database/change_journal.h"
 
+#include <algorithm>
 #include <cstring>
-#include <deque>
-#include <set>
+#include <vector>
 #include <type_traits>
 
 #include "database/record_fields.h"
@@ -33,23 +33,43 @@ struct Entry {
 };
 
 struct Journal {
-  std::deque<Entry> entries;
+  // The kept changes are entries[head..]: dropped ones are only stepped
+  // over, and moved out now and then, so that keeping allocates nothing
+  // once the vector has grown to what a hundred lines change.
+  std::vector<Entry> entries;
+  std::size_t head = 0;
   std::uint64_t base = 0;  // changes dropped from the front
   std::uint64_t generation = 1;
-  std::multiset<std::uint64_t> live;  // positions of the live marks
+  // Positions of the live marks, ascending: a hundred or so, mostly
+  // added at the end and taken from the front, so a vector allocates
+  // nothing once it has grown.
+  std::vector<std::uint64_t> live;
 
-  std::uint64_t End() const { return base + entries.size(); }
+  void Live(std::uint64_t position) { live.insert(std::upper_bound(live.begin(), live.end(), position), position); }
+  void Dead(std::uint64_t position) {
+    const auto at = std::lower_bound(live.begin(), live.end(), position);
+    if (at != live.end() && *at == position) live.erase(at);
+  }
+
+  std::uint64_t End() const { return base + (entries.size() - head); }
+  bool Empty() const { return head == entries.size(); }
+  const Entry& At(std::uint64_t position) const { return entries[head + (position - base)]; }
   // Drops what no live mark can roll back to.
   void Trim() {
     if (live.empty()) {
       base = End();
       entries.clear();
+      head = 0;
       detail::g_keepingChanges = false;
       return;
     }
-    while (base < *live.begin() && !entries.empty()) {
-      entries.pop_front();
+    while (base < live.front() && !Empty()) {
+      ++head;
       ++base;
+    }
+    if (head >= 1024 && head * 2 >= entries.size()) {
+      entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(head));
+      head = 0;
     }
   }
 };
@@ -125,7 +145,7 @@ JournalMark JournalMark::Here() {
   mark.generation_ = g_journal.generation;
   mark.position_ = g_journal.End();
   mark.live_ = true;
-  g_journal.live.insert(mark.position_);
+  g_journal.Live(mark.position_);
   detail::g_keepingChanges = true;
   return mark;
 }
@@ -149,7 +169,7 @@ void JournalMark::Release() {
   if (!live_) return;
   live_ = false;
   if (generation_ != g_journal.generation) return;
-  g_journal.live.erase(g_journal.live.find(position_));
+  g_journal.Dead(position_);
   g_journal.Trim();
 }
 
@@ -158,7 +178,7 @@ bool JournalMark::Reachable() const { return live_ && generation_ == g_journal.g
 bool JournalMark::RollBack() const {
   if (!Reachable()) return false;
   Journal& j = g_journal;
-  if (*j.live.rbegin() <= position_) {
+  if (j.live.back() <= position_) {
     // No live mark lies beyond this one: what was kept since is not needed.
     while (j.End() > position_) {
       PutBack(j.entries.back());
@@ -169,7 +189,7 @@ bool JournalMark::RollBack() const {
   // Later marks must stay reachable: the rollback is itself kept as
   // changes, so rolling back to a later mark undoes it again.
   for (std::uint64_t i = j.End(); i > position_; --i) {
-    const Entry e = j.entries[i - 1 - j.base];
+    const Entry e = j.At(i - 1);
     KeepCurrent(e);
     PutBack(e);
   }
@@ -187,12 +207,13 @@ void ForgetChanges() {
   ++detail::g_changes;
   ++g_questionChanges;
   g_journal.entries.clear();
+  g_journal.head = 0;
   g_journal.live.clear();
   g_journal.base = 0;
   ++g_journal.generation;
   detail::g_keepingChanges = false;
 }
 
-std::uint64_t KeptChangeCount() { return g_journal.entries.size(); }
+std::uint64_t KeptChangeCount() { return g_journal.entries.size() - g_journal.head; }
 
 }  // namespace plyx
