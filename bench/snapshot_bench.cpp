@@ -61,10 +61,15 @@ void BM_SnapshotAndRestore(benchmark::State& state) {
     const auto done = std::chrono::steady_clock::now();
     state.SetIterationTime(std::chrono::duration<double>((taken - start) + (done - restoring)).count());
   }
-  state.counters["changes kept"] =
+  state.counters["journal entries"] =
       benchmark::Counter(static_cast<double>(kept), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_SnapshotAndRestore)->Arg(1)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// Only the taking and restoring count toward the time, so the number of
+// rounds is fixed: the lines played between them would otherwise be played
+// until the timed part alone fills the benchmark's time.
+BENCHMARK(BM_SnapshotAndRestore)->Arg(1)->Iterations(20000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SnapshotAndRestore)->Arg(10)->Iterations(5000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SnapshotAndRestore)->Arg(100)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // One round of peeks: every line of the session tried from the same point
 // and taken back, as the valid actions do.
