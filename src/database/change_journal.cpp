@@ -131,6 +131,8 @@ void KeepRecord(NounRecord& noun) { KeepFields(noun); }
 void KeepRecord(CreatureRecord& creature) { KeepFields(creature); }
 
 void KeepAllRecords() {
+  // Every record may change: sums over them are stale, kept or not.
+  ++detail::g_changes;
   if (!detail::g_keepingChanges) return;
   for (int r = 2; r <= State().MaxRoom; ++r)
     if (RoomRecord* room = RoomAt(r)) KeepRecord(*room);
