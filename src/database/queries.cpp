@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "database/change_journal.h"
+#include "database/record_ranges.h"
 #include "database/score.h"
 #include "database/world.h"
 
@@ -45,9 +46,9 @@ const ShortText* AdjectiveField(int16 thing) {
 template <typename Field>
 int16 SumOverCarried(Field field) {
   int16 sum = 0;
-  for (int n = 200; n <= State().MaxNoun; ++n) {
+  for (int16 n : Nouns()) {
     const NounRecord* noun = NounAt(n);
-    if (noun != nullptr && TopLocation(static_cast<int16>(n)) == kCarried)
+    if (noun != nullptr && TopLocation(n) == kCarried)
       sum = Add16(sum, field(*noun));
   }
   return sum;
@@ -79,7 +80,7 @@ bool IsPresent(int16 thing) {
 int16 TopLocation(int16 place) {
   // Climbing one holder at a time reaches the same top as passing through
   // open containers first: every noun and creature is climbed either way.
-  for (int steps = 0; place >= 200 && place != kWorn; ++steps) {
+  for (int steps = 0; place >= kFirstNoun && place != kWorn; ++steps) {
     if (steps == kChainLimit) return 0;
     place = DirectLocation(place);
   }
@@ -129,7 +130,7 @@ void ClearPosition(int16 noun) {
   if (record == nullptr) return;
   Change(record->Position, kNoPosition);
   if (!record->IsAnchor) return;
-  for (int n = 200; n <= State().MaxNoun; ++n) {
+  for (int16 n : Nouns()) {
     NounRecord* other = NounAt(n);
     if (other != nullptr && other->AnchorNoun == noun) {
       Change(other->AnchorNoun, 0);
@@ -140,7 +141,7 @@ void ClearPosition(int16 noun) {
 }
 
 void MoveFollowers(int16 from, int16 to) {
-  for (int c = 300; c <= State().MaxCreature; ++c) {
+  for (int16 c : Creatures()) {
     CreatureRecord* creature = CreatureAt(c);
     if (creature != nullptr && creature->Location == from && creature->Follows)
       Change(creature->Location, to);

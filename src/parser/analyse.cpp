@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/game_output.h"
+#include "database/record_ranges.h"
 #include "database/world.h"
 #include "parser/find_object.h"
 #include "parser/normalise.h"

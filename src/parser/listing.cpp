@@ -5,6 +5,7 @@
 #include "console/game_output.h"
 #include "console/line_editor.h"
 #include "database/queries.h"
+#include "database/record_ranges.h"
 #include "database/world.h"
 
 namespace plyx {
@@ -34,9 +35,9 @@ std::string Indent(int level) {
 
 ShortText LowerName(int number) {
   std::string name;
-  if (number < 200) {
+  if (number < kFirstNoun) {
     if (const RoomRecord* room = RoomAt(number)) name = room->Name.view().substr(0, 22);
-  } else if (number < 300) {
+  } else if (number < kFirstCreature) {
     if (const NounRecord* noun = NounAt(number)) name = noun->Name.str();
   } else if (const CreatureRecord* creature = CreatureAt(number)) {
     name = creature->Name.str();
@@ -54,7 +55,7 @@ struct Contents {
   static constexpr int kNouns = kMaxNounLimit - 200 + 1;
   std::array<int16, kNouns> first{}, next{}, last{};  // 0: none
   Contents() {
-    for (int i = 200; i <= State().MaxNoun && i <= kMaxNounLimit; ++i) {
+    for (int16 i : Nouns()) {
       const NounRecord* noun = NounAt(i);
       if (noun == nullptr || noun->Location < 200 || noun->Location > kMaxNounLimit) continue;
       const std::size_t holder = static_cast<std::size_t>(noun->Location - 200);
@@ -97,14 +98,14 @@ void ListNounsAt(int place, int level) {
     ListNounsIn(contents, place, level);
     return;
   }
-  for (int i = 200; i <= State().MaxNoun && i <= kMaxNounLimit; ++i) {
+  for (int16 i : Nouns()) {
     const NounRecord* noun = NounAt(i);
     if (noun != nullptr && noun->Location == place) ListNoun(contents, i, place, level);
   }
 }
 
 void ListCreaturesAt(int place) {
-  for (int c = 300; c <= State().MaxCreature && c <= kMaxCreatureLimit; ++c) {
+  for (int16 c : Creatures()) {
     const CreatureRecord* creature = CreatureAt(c);
     if (creature == nullptr || creature->Location != place) continue;
     PauseWhenScreenFull();

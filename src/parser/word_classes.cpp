@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "database/record_ranges.h"
 #include "database/text.h"
 #include "database/world.h"
 

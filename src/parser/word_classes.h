@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "database/int16.h"
+#include "database/record_ranges.h"
 #include "database/word_index.h"
 #include "database/world.h"
 
@@ -24,9 +25,9 @@ void ForEachThingNamed(std::string_view word, Visit visit) {
       if (!visit(static_cast<int>(thing))) return;
     return;
   }
-  for (int n = 200; n <= State().MaxNoun && n <= kMaxNounLimit; ++n)
+  for (int16 n : Nouns())
     if (NameMatches(n, word) && !visit(n)) return;
-  for (int c = 300; c <= State().MaxCreature && c <= kMaxCreatureLimit; ++c)
+  for (int16 c : Creatures())
     if (NameMatches(c, word) && !visit(c)) return;
 }
 // A whole number, a word some noun answers to, or a special noun word.

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "database/change_journal.h"
-#include "database/game_name.h"
+#include "database/session_state.h"
 #include "database/loader.h"
 #include "saves/saved_layout.h"
 
@@ -197,7 +197,9 @@ bool operator==(const SavedGame& a, const SavedGame& b) {
   return equal;
 }
 
-GameIdentity LoadedGameIdentity() { return {BaseName + ".DAT", DescriptionFile().RecordCount()}; }
+GameIdentity LoadedGameIdentity() {
+  return {Session().BaseName + ".DAT", DescriptionFile().RecordCount()};
+}
 
 int SavedGameLineCount() {
   return saved::kIdentityLines + saved::LinesOf(saved::kStateLines) +
