@@ -18,6 +18,7 @@ set(PLYX_CONSOLE_SOURCES
 
 # The game files and the world they hold.
 set(PLYX_DATABASE_SOURCES
+  src/database/change_journal.cpp
   src/database/loader.cpp
   src/database/queries.cpp
   src/database/random.cpp
@@ -26,6 +27,7 @@ set(PLYX_DATABASE_SOURCES
   src/database/session_state.cpp
   src/database/text.cpp
   src/database/verb_table.cpp
+  src/database/word_index.cpp
   src/database/world.cpp
 )
 
@@ -84,6 +86,7 @@ set(PLYX_SESSION_SOURCES
   src/session/startup.cpp
   src/session/turn_state.cpp
   src/session/undo.cpp
+  src/session/undo_snapshot.cpp
 )
 
 # The built-in verbs.
