@@ -1,5 +1,6 @@
 #include "platform/plain/plain_console.h"
 
+#include <cstring>
 #include <utility>
 
 #include "platform/cp437.h"
@@ -14,9 +15,34 @@ namespace {
 using key::kEscape;
 using key::kReturn;
 constexpr int kColumns = 80;
+
+bool IsPrintable(char c) { return c >= ' ' && c < 127; }
+
+// The length of the run of printable ASCII at the start of `text`, eight
+// bytes at a time while they last: most of what a game writes is such runs.
+std::size_t PrintableRun(std::string_view text) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  std::size_t run = 0;
+  while (text.size() - run >= 8) {
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, text.data() + run, 8);
+    // Some byte is below ' ' exactly when `below` is not 0, and some byte is
+    // above '~' (127 and every byte from 128 on) exactly when `above` is not.
+    const std::uint64_t below = (bytes - kOnes * ' ') & ~bytes & kHighBits;
+    const std::uint64_t above = ((bytes + kOnes) | bytes) & kHighBits;
+    if ((below | above) != 0) break;
+    run += 8;
+  }
+  while (run < text.size() && IsPrintable(text[run])) ++run;
+  return run;
+}
+
 }  // namespace
 
-void PlainConsole::WriteChar(std::uint8_t c) {
+void PlainConsole::WriteChar(std::uint8_t c) { WriteOne(c); }
+
+void PlainConsole::WriteOne(std::uint8_t c) {
   if (c == '\r') {
     column_ = 1;
     return;
@@ -47,10 +73,9 @@ void PlainConsole::WriteChar(std::uint8_t c) {
 void PlainConsole::WriteText(std::string_view text) {
   while (!text.empty()) {
     // A run of printable ASCII is taken whole; anything else one by one.
-    std::size_t run = 0;
-    while (run < text.size() && text[run] >= ' ' && text[run] < 127) ++run;
+    const std::size_t run = PrintableRun(text);
     if (run == 0) {
-      WriteChar(static_cast<std::uint8_t>(text[0]));
+      WriteOne(static_cast<std::uint8_t>(text[0]));
       text.remove_prefix(1);
       continue;
     }

@@ -66,6 +66,8 @@ class PlainConsole : public Console {
   // already read ahead is taken at once, as the player typed it ahead),
   // for a pause or a tone.
   void FlushBeforeWait();
+  // WriteChar without the virtual call, for the bytes of a text.
+  void WriteOne(std::uint8_t c);
   // The next input byte; nullopt at the end of input.
   std::optional<std::uint8_t> NextByte();
   std::optional<std::uint8_t> PeekByte();
