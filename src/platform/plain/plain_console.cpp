@@ -1,5 +1,6 @@
 #include "platform/plain/plain_console.h"
 
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -31,7 +32,13 @@ std::size_t PrintableRun(std::string_view text) {
     // above '~' (127 and every byte from 128 on) exactly when `above` is not.
     const std::uint64_t below = (bytes - kOnes * ' ') & ~bytes & kHighBits;
     const std::uint64_t above = ((bytes + kOnes) | bytes) & kHighBits;
-    if ((below | above) != 0) break;
+    if ((below | above) != 0) {
+      // A borrow or carry only runs towards the higher bytes, so the lowest
+      // flag is a true one; on a little-endian machine that is the first.
+      if constexpr (std::endian::native == std::endian::little)
+        return run + static_cast<std::size_t>(std::countr_zero(below | above) / 8);
+      break;
+    }
     run += 8;
   }
   while (run < text.size() && IsPrintable(text[run])) ++run;
