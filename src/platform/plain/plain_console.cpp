@@ -49,16 +49,7 @@ std::size_t PrintableRun(std::string_view text) {
 
 void PlainConsole::WriteChar(std::uint8_t c) { WriteOne(c); }
 
-void PlainConsole::WriteOne(std::uint8_t c) {
-  if (c == '\r') {
-    column_ = 1;
-    return;
-  }
-  if (c == '\n') {
-    Put('\n');
-    column_ = 1;
-    return;
-  }
+void PlainConsole::WriteOther(std::uint8_t c) {
   if (c == key::kBackspace) {
     if (column_ > 1) --column_;
   } else {
