@@ -1,5 +1,6 @@
 #include "platform/plain/plain_console.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <utility>
@@ -19,28 +20,37 @@ constexpr int kColumns = 80;
 
 bool IsPrintable(char c) { return c >= ' ' && c < 127; }
 
-// The length of the run of printable ASCII at the start of `text`, eight
-// bytes at a time while they last: most of what a game writes is such runs.
-std::size_t PrintableRun(std::string_view text) {
+// A flag (the high bit of its byte) for each of the eight bytes at `at`
+// that is not printable ASCII. A borrow or a carry only runs towards the
+// higher bytes, so beside the true flags there can be false ones only
+// above a true one: the lowest flag is always a true one.
+std::uint64_t NotPrintable(const char* at) {
   constexpr std::uint64_t kOnes = 0x0101010101010101;
   constexpr std::uint64_t kHighBits = 0x8080808080808080;
-  std::size_t run = 0;
-  while (text.size() - run >= 8) {
-    std::uint64_t bytes = 0;
-    std::memcpy(&bytes, text.data() + run, 8);
-    // Some byte is below ' ' exactly when `below` is not 0, and some byte is
-    // above '~' (127 and every byte from 128 on) exactly when `above` is not.
-    const std::uint64_t below = (bytes - kOnes * ' ') & ~bytes & kHighBits;
-    const std::uint64_t above = ((bytes + kOnes) | bytes) & kHighBits;
-    if ((below | above) != 0) {
-      // A borrow or carry only runs towards the higher bytes, so the lowest
-      // flag is a true one; on a little-endian machine that is the first.
-      if constexpr (std::endian::native == std::endian::little)
-        return run + static_cast<std::size_t>(std::countr_zero(below | above) / 8);
-      break;
+  std::uint64_t bytes = 0;
+  std::memcpy(&bytes, at, 8);
+  const std::uint64_t below = (bytes - kOnes * ' ') & ~bytes;  // below ' '
+  const std::uint64_t above = (bytes + kOnes) | bytes;         // above '~'
+  return (below | above) & kHighBits;
+}
+
+// The length of the run of printable ASCII at the start of `text`, eight
+// bytes at a time: most of what a game writes is such runs.
+std::size_t PrintableRun(std::string_view text) {
+  if constexpr (std::endian::native == std::endian::little) {
+    if (text.size() >= 8) {
+      for (std::size_t run = 0;;) {
+        // The last eight bytes overlap the ones before, which are printable
+        // and so flag nothing.
+        const std::size_t at = std::min(run, text.size() - 8);
+        const std::uint64_t flags = NotPrintable(text.data() + at);
+        if (flags != 0) return at + static_cast<std::size_t>(std::countr_zero(flags) / 8);
+        run = at + 8;
+        if (run == text.size()) return run;
+      }
     }
-    run += 8;
   }
+  std::size_t run = 0;
   while (run < text.size() && IsPrintable(text[run])) ++run;
   return run;
 }
