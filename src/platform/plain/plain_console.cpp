@@ -82,6 +82,15 @@ void PlainConsole::WriteText(std::string_view text) {
   while (!text.empty()) {
     // A run of printable ASCII is taken whole; anything else one by one.
     const std::size_t run = PrintableRun(text);
+    if (run + 2 == text.size() && text[run] == '\r' && text[run + 1] == '\n') {
+      // Most texts are a line and its end: the CR moves to column 1 and
+      // writes nothing, the LF is written.
+      pending_.append(text.data(), run);
+      pending_.push_back('\n');
+      column_ = 1;
+      if (pending_.size() >= kPendingLimit) Flush();
+      return;
+    }
     if (run == 0) {
       WriteOne(static_cast<std::uint8_t>(text[0]));
       text.remove_prefix(1);
