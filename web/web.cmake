@@ -22,6 +22,8 @@ file(GLOB PLYX_CORE_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*/*.cpp
      ${PROJECT_SOURCE_DIR}/src/platform/plain/*.cpp ${PROJECT_SOURCE_DIR}/src/platform/scripted/*.cpp
      ${PROJECT_SOURCE_DIR}/src/platform/web/*.cpp)
 list(FILTER PLYX_CORE_SOURCES EXCLUDE REGEX ".*/src/session/(web_)?main\\.cpp$")
+# The library layer (JSON lines, MCP) is for native programs only.
+list(FILTER PLYX_CORE_SOURCES EXCLUDE REGEX ".*/src/api/.*")
 # The terminal, and the stop signals of a process at a terminal, have no
 # place in a page: web_stop_signals.cpp stands for the latter.
 list(FILTER PLYX_CORE_SOURCES EXCLUDE REGEX ".*/src/platform/stop_signals\\.cpp$")

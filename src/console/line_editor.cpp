@@ -17,6 +17,8 @@ bool EchoUpperCase = true;
 
 namespace {
 
+LineWanted g_wanted = LineWanted::Command;
+
 constexpr char kEscape = 27;
 constexpr char kBackspace = 8;
 constexpr char kReturn = 13;
@@ -45,7 +47,10 @@ std::optional<std::string_view> KeyCommandFor(char scanCode) {
 
 }  // namespace
 
-std::string ReadCommandLine() {
+LineWanted WantedLine() { return g_wanted; }
+
+std::string ReadCommandLine(LineWanted wanted) {
+  g_wanted = FunctionKeysOn ? LineWanted::Command : wanted;
   std::string line;
   ShowBlockCursor();
   UseInputColours();
@@ -103,6 +108,7 @@ void HitReturn() {
   UseInputColours();
   HideCursor();
   GameWrite("                    -- Hit <RETURN> to continue --");
+  g_wanted = LineWanted::Return;
   TheConsole().ReadLine();
   UseNormalColours();
   GameWriteLine(" ");

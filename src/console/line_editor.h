@@ -16,8 +16,16 @@ void OpenKeyboardStream();
 // and then, at the next read, its scan code.
 char KeyboardRead();
 
-// One typed line, upper case, at most 80 characters.
-std::string ReadCommandLine();
+// What a typed line answers: a driver that types for the player (the
+// library layer) tells the game's questions apart by it.
+enum class LineWanted { Command, Return, YesNo, Number, Answer };
+// What the read in progress, or the last one, waits for.
+LineWanted WantedLine();
+
+// One typed line, upper case, at most 80 characters. While the main loop
+// waits for a command (FunctionKeysOn) the line is a command whatever
+// `wanted` says.
+std::string ReadCommandLine(LineWanted wanted = LineWanted::Answer);
 // "-- Hit <RETURN> to continue --" and a wait for Return.
 void HitReturn();
 

@@ -12,4 +12,9 @@ void SeedRandom(std::uint32_t seed);
 // below.
 int16 Random(int16 n);
 
+// The generator's whole state, so that a snapshot of the game can put the
+// sequence back where it was.
+std::uint64_t RandomState();
+void SetRandomState(std::uint64_t state);
+
 }  // namespace plyx

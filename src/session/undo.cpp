@@ -1,5 +1,6 @@
 #include "session/undo.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "console/game_output.h"
+#include "database/random.h"
 #include "database/world.h"
 #include "parser/normalise.h"
 #include "parser/sentence.h"
@@ -27,15 +29,18 @@ struct RoomState {
   std::array<int16, 12> Exits;
   int16 ContentsCount;
   bool Seen, EndsGame, WinsGame;
+  friend bool operator==(const RoomState&, const RoomState&) = default;
 };
 struct NounState {
   ShortText Position;
   int16 AnchorNoun, Location, Shots, ContentsCount;
   bool IsAnchor, IsOn, IsOpen, IsLocked, CanShoot;
+  friend bool operator==(const NounState&, const NounState&) = default;
 };
 struct CreatureState {
   int16 Location, ContentsCount, TimesAttacked, TurnsWaited;
   bool Follows, Hostile;
+  friend bool operator==(const CreatureState&, const CreatureState&) = default;
 };
 
 RoomState StateOf(const RoomRecord& r) { return {r.Exits, r.ContentsCount, r.Seen, r.EndsGame, r.WinsGame}; }
@@ -179,6 +184,63 @@ void ForgetUndo() {
   g_lines.clear();
   g_beforeLine.reset();
   g_lastAsked.reset();
+}
+
+struct StateSnapshot {
+  GameSnapshot Now;
+  std::uint64_t Random = 0;
+  bool HasLines = false;
+  std::deque<GameSnapshot> Lines;
+};
+
+std::shared_ptr<const StateSnapshot> TakeStateSnapshot(bool withUndoLines) {
+  auto s = std::make_shared<StateSnapshot>(StateSnapshot{Snapshot(), RandomState(), withUndoLines, {}});
+  if (withUndoLines) s->Lines = g_lines;
+  return s;
+}
+
+void RestoreStateSnapshot(const StateSnapshot& snapshot) {
+  PutBack(snapshot.Now);
+  // The snapshot's own SCRIPT setting: a snapshot is the whole state.
+  State().ScriptingOn = snapshot.Now.World.ScriptingOn;
+  SetRandomState(snapshot.Random);
+  if (snapshot.HasLines) g_lines = snapshot.Lines;
+  g_beforeLine.reset();
+}
+
+namespace {
+
+bool SameRecords(const GameSnapshot& a, const GameSnapshot& b) {
+  return a.Rooms == b.Rooms && a.Nouns == b.Nouns && a.Creatures == b.Creatures;
+}
+
+bool SameSnapshot(const GameSnapshot& a, const GameSnapshot& b) {
+  return a.World == b.World && a.Words == b.Words && a.Line == b.Line && SameRecords(a, b) &&
+         a.Asked->Questions == b.Asked->Questions && a.Asked->Answers == b.Asked->Answers;
+}
+
+// The world as play leaves it, without what changes on every line or only
+// on the screen.
+WorldState PlayedWorld(WorldState world) {
+  world.MoveCount = 0;
+  world.LinesSincePause = 0;
+  world.LastDescribedRoom = 0;
+  world.SentencePending = false;
+  world.FirstTurn = false;
+  world.ScriptingOn = false;
+  world.Verbose = true;
+  world.NumberAnswer = 0;
+  world.AnswerCorrect = false;
+  return world;
+}
+
+}  // namespace
+
+bool SameState(const StateSnapshot& a, const StateSnapshot& b, StateCompared how) {
+  if (how == StateCompared::WhatPlayChanges)
+    return PlayedWorld(a.Now.World) == PlayedWorld(b.Now.World) && SameRecords(a.Now, b.Now);
+  if (!SameSnapshot(a.Now, b.Now) || a.Random != b.Random || a.HasLines != b.HasLines) return false;
+  return std::equal(a.Lines.begin(), a.Lines.end(), b.Lines.begin(), b.Lines.end(), SameSnapshot);
 }
 
 }  // namespace plyx

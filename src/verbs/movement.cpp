@@ -60,6 +60,12 @@ int16 Blocker() {
 
 }  // namespace
 
+std::string_view ExitVerb(int direction) {
+  for (const ExitWord& word : kExitVerbs)
+    if (word.direction == direction) return word.verb;
+  return {};
+}
+
 bool IsMovementVerb(std::string_view verb) {
   const int16 index = VerbIndex(verb);
   return index >= kVerbNorth && index <= kVerbSpecial;
