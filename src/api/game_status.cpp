@@ -7,6 +7,7 @@
 #include "database/score.h"
 #include "database/text.h"
 #include "database/world.h"
+#include "platform/cp437.h"
 #include "verbs/movement.h"
 
 namespace plyx::api {
@@ -17,19 +18,26 @@ constexpr std::array<std::string_view, 6> kWaitingNames = {"command", "return", 
 constexpr std::array<std::string_view, 6> kEndingNames = {"none", "won", "died", "quit",
                                                            "ending_room", "end_of_input"};
 
+// Names are code page 437 bytes; the library's texts are UTF-8.
+std::string Utf8(std::string_view bytes) {
+  std::string text;
+  for (char c : bytes) AppendUtf8(text, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
+  return text;
+}
+
 Thing NounThing(int n) {
   const NounRecord* noun = NounAt(n);
-  return {n, noun ? Lowered(noun->Name.view()) : std::string(), AdjectiveOf(static_cast<int16>(n))};
+  return {n, noun ? Utf8(Lowered(noun->Name.view())) : std::string(), Utf8(AdjectiveOf(static_cast<int16>(n)))};
 }
 
 Thing CreatureThing(int n) {
   const CreatureRecord* creature = CreatureAt(n);
-  return {n, creature ? Lowered(creature->Name.view()) : std::string(), AdjectiveOf(static_cast<int16>(n))};
+  return {n, creature ? Utf8(Lowered(creature->Name.view())) : std::string(), Utf8(AdjectiveOf(static_cast<int16>(n)))};
 }
 
 Thing RoomThing(int n) {
   const RoomRecord* room = RoomAt(n);
-  return {n, room ? room->Name.str() : std::string(), {}};
+  return {n, room ? Utf8(room->Name.view()) : std::string(), {}};
 }
 
 }  // namespace
@@ -65,11 +73,11 @@ World WorldNow() {
     const RoomRecord* room = RoomAt(r);
     if (!room) continue;
     WorldRoom entry{RoomThing(r), room->Seen, {}};
-    // A room's ways out are known once it has been seen.
-    if (room->Seen)
+    // A room's ways out are known once it has been seen or is here.
+    if (room->Seen || r == state.CurrentRoom)
       for (int d = 0; d < kDirectionCount; ++d)
         if (IsRoom(room->Exits[static_cast<std::size_t>(d)]))
-          entry.exits.emplace_back(std::string(ExitVerb(d)), room->Exits[static_cast<std::size_t>(d)]);
+          entry.exits.emplace_back(Lowered(ExitVerb(d)), room->Exits[static_cast<std::size_t>(d)]);
     world.rooms.push_back(std::move(entry));
   }
   for (int n = 200; n <= state.MaxNoun; ++n)

@@ -42,7 +42,8 @@ struct Status {
 Status WorldStatus();
 
 // Every thing and creature of the game and where it is, every room and
-// whether it has been seen, and the exits known from the rooms seen.
+// whether it has been seen, and the exits of the rooms seen and the room
+// the player is in.
 struct WorldThing {
   Thing thing;
   int location = 0;  // 0 nowhere, 1 carried, 1000 worn, or a room, noun or creature

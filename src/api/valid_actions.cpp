@@ -81,7 +81,9 @@ std::vector<std::string> Candidates(const Status& status) {
 }  // namespace
 
 bool Game::PlayThrough(std::string_view line) {
-  console_.Type(std::string(line));
+  Result<std::string> typed = TypedLine(line);
+  if (!typed.value) return false;
+  console_.Type(std::move(*typed.value));
   for (int pause = 0; pause < kPausesAnswered && !Ended(); ++pause) {
     if (console_.Needed() == GameConsole::Need::Parked) return true;
     if (console_.Wanted() == LineWanted::Command) return true;

@@ -29,6 +29,10 @@ Options ParseOptions(const std::vector<std::string>& words) {
       options.help = true;
     } else if (word == "--version") {
       options.version = true;
+    } else if (word == "--json") {
+      options.json = true;
+    } else if (word == "--mcp") {
+      options.mcp = true;
     } else if (word == "--seed") {
       std::optional<std::uint32_t> seed;
       if (i + 1 < words.size()) seed = ParseSeed(words[++i]);
@@ -62,6 +66,8 @@ const std::vector<std::string>& OptionHelpLines() {
       "  --seed N          seed the random numbers with N instead of the clock",
       "  --printer FILE    the file, print pipe or device that the printer prints into",
       "  --record FILE     write every key typed into FILE (replay: --plain GAME < FILE)",
+      "  --json            play over JSON lines on the standard streams (docs/protocol.md)",
+      "  --mcp             serve the game to agents over MCP on the standard streams",
       "  --help            show this text",
       "  --version         show the version",
   };

@@ -16,6 +16,10 @@ struct Options {
   std::string recordFile;   // empty: the keys typed are not recorded
   bool help = false;
   bool version = false;
+  // The game for other programs: JSON lines, or an MCP server, on the
+  // standard streams.
+  bool json = false;
+  bool mcp = false;
   // One line for each unknown "--" word and each --seed / --printer /
   // --record without a usable value, in the order given; any of them shows the
   // usage text after these lines.
