@@ -112,7 +112,7 @@ const BadRequest kBadRequests[] = {
      .error = R"({"error": "the request has no \"snapshot\""})"},
     {.name = "peek without line", .request = R"({"op": "peek"})", .error = R"({"error": "the request has no \"line\""})"},
     {.name = "overlong line",
-     .request = R"({"line": "get lamp                                                                          x"})",
+     .request = R"({"line": ")" + std::string(81, 'x') + R"("})",
      .error = R"({"error": "the line has 81 characters; a line holds at most 80"})"},
     {.name = "control character", .request = R"({"line": "get\u0007lamp"})",
      .error = R"({"error": "the line holds a control character"})"},
