@@ -92,9 +92,6 @@ class Game {
   std::shared_ptr<const StateSnapshot> Take(bool withUndoLines);
   // Puts a state back and waits for the command read; the text is dropped.
   void PutBack(const StateSnapshot& snapshot);
-  // For valid actions: the line played to its next command read (pauses
-  // answered with Return), false when it stops at a question.
-  bool PlayThrough(std::string_view line);
 
   GameConsole console_;
   std::thread thread_;

@@ -5,6 +5,7 @@
 namespace plyx::api {
 
 void GameConsole::WriteChar(std::uint8_t c) {
+  if (scripted_) return;
   wroteSinceKey_ = true;
   if (c == '\n') {
     text_ += '\n';
@@ -18,6 +19,7 @@ void GameConsole::WriteChar(std::uint8_t c) {
 }
 
 void GameConsole::WriteText(std::string_view text) {
+  if (scripted_) return;
   for (char c : text) WriteChar(static_cast<std::uint8_t>(c));
 }
 
@@ -67,15 +69,34 @@ void GameConsole::NextLine(Need need) {
     nextKey_ = 0;
   }
   if (nextKey_ < typed_.size()) return;
-  switch (HandOver(need)) {
-    case Order::Line: break;
-    case Order::CallOff: throw CalledOff{};
-    default: closed_ = true; throw EndOfInput{};
+  for (;;) {
+    switch (HandOver(need)) {
+      case Order::Line: wroteSinceKey_ = false; return;
+      case Order::Job: job_(); continue;
+      case Order::CallOff: throw CalledOff{};
+      default: closed_ = true; throw EndOfInput{};
+    }
   }
-  wroteSinceKey_ = false;
+}
+
+void GameConsole::RunJob(std::function<void()> job) {
+  job_ = std::move(job);
+  Give(Order::Job);
+  job_ = nullptr;
+}
+
+void GameConsole::StartScript(std::string keys, int pauses) {
+  scripted_ = true;
+  script_ = std::move(keys);
+  scriptNext_ = 0;
+  pausesLeft_ = pauses;
 }
 
 std::uint8_t GameConsole::ReadKey() {
+  if (scripted_) {
+    if (scriptNext_ < script_.size()) return static_cast<std::uint8_t>(script_[scriptNext_++]);
+    throw ScriptEnded{};
+  }
   if (closed_) throw EndOfInput{};
   NextLine(Need::Line);
   wroteSinceKey_ = false;
@@ -83,6 +104,10 @@ std::uint8_t GameConsole::ReadKey() {
 }
 
 std::string GameConsole::ReadLine() {
+  if (scripted_) {
+    if (scriptNext_ < script_.size() || pausesLeft_-- <= 0) throw ScriptEnded{};
+    return {};
+  }
   if (closed_) throw EndOfInput{};
   NextLine(Need::Return);
   std::string line;

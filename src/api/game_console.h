@@ -5,6 +5,7 @@
 #pragma once
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -16,6 +17,8 @@ namespace plyx::api {
 // Thrown inside the game's thread by a read that the driver called off: the
 // game unwinds to the thread's top, which waits for what to do next.
 struct CalledOff {};
+// Thrown inside a job (RunJob) by a read that its script does not answer.
+struct ScriptEnded {};
 
 class GameConsole : public Console {
  public:
@@ -64,6 +67,15 @@ class GameConsole : public Console {
   void CallOff();                // the read waiting throws CalledOff
   void Resume();                 // a parked thread goes on
   void Close();                  // the waiting read ends the input; a parked thread ends
+  // Runs `job` on the game's thread, inside the read it waits in, and
+  // waits for it; the read then goes on waiting as before.
+  void RunJob(std::function<void()> job);
+
+  // Game side, inside a job: the reads of the game take `keys`, answer
+  // up to `pauses` Return pauses with an empty line, and throw ScriptEnded
+  // at any other read; nothing written is kept.
+  void StartScript(std::string keys, int pauses);
+  void EndScript() { scripted_ = false; }
   // Waits until the game's thread first hands over (after it started).
   void WaitForHandBack();
   Need Needed() const { return need_; }
@@ -73,7 +85,7 @@ class GameConsole : public Console {
   std::string Prompt() const;
 
  private:
-  enum class Order { None, Line, CallOff, Resume, Close };
+  enum class Order { None, Line, CallOff, Resume, Close, Job };
   // Game side: hand over with `need`, wait for the driver's order.
   Order HandOver(Need need);
   // Before a read: the keys of the line, or a hand-over for the next line.
@@ -94,6 +106,11 @@ class GameConsole : public Console {
   std::string typed_;       // the keys of the line being read
   std::size_t nextKey_ = 0;
   bool wroteSinceKey_ = false;
+  std::function<void()> job_;
+  bool scripted_ = false;
+  std::string script_;
+  std::size_t scriptNext_ = 0;
+  int pausesLeft_ = 0;
   std::string text_;        // UTF-8
   std::size_t lineStart_ = 0;  // where the last line of text_ begins
   std::string prompt_;      // the last line of the text taken last

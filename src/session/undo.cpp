@@ -205,7 +205,7 @@ void RestoreStateSnapshot(const StateSnapshot& snapshot) {
   State().ScriptingOn = snapshot.Now.World.ScriptingOn;
   SetRandomState(snapshot.Random);
   if (snapshot.HasLines) g_lines = snapshot.Lines;
-  g_beforeLine.reset();
+  g_beforeLine = snapshot.Now;
 }
 
 namespace {
@@ -241,6 +241,24 @@ bool SameState(const StateSnapshot& a, const StateSnapshot& b, StateCompared how
     return PlayedWorld(a.Now.World) == PlayedWorld(b.Now.World) && SameRecords(a.Now, b.Now);
   if (!SameSnapshot(a.Now, b.Now) || a.Random != b.Random || a.HasLines != b.HasLines) return false;
   return std::equal(a.Lines.begin(), a.Lines.end(), b.Lines.begin(), b.Lines.end(), SameSnapshot);
+}
+
+bool SameAsNow(const StateSnapshot& snapshot, StateCompared how) {
+  if (how == StateCompared::Everything) return SameState(*TakeStateSnapshot(snapshot.HasLines), snapshot, how);
+  const GameSnapshot& s = snapshot.Now;
+  if (!(PlayedWorld(State()) == PlayedWorld(s.World))) return false;
+  std::size_t k = 0;
+  for (int r = 2; r <= State().MaxRoom; ++r)
+    if (const RoomRecord* room = RoomAt(r); room && !(k < s.Rooms.size() && StateOf(*room) == s.Rooms[k++])) return false;
+  k = 0;
+  for (int n = 200; n <= State().MaxNoun; ++n)
+    if (const NounRecord* noun = NounAt(n); noun && !(k < s.Nouns.size() && StateOf(*noun) == s.Nouns[k++])) return false;
+  k = 0;
+  for (int c = 300; c <= State().MaxCreature; ++c)
+    if (const CreatureRecord* creature = CreatureAt(c);
+        creature && !(k < s.Creatures.size() && StateOf(*creature) == s.Creatures[k++]))
+      return false;
+  return true;
 }
 
 }  // namespace plyx

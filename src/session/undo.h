@@ -31,7 +31,8 @@ void ForgetUndo();
 struct StateSnapshot;
 std::shared_ptr<const StateSnapshot> TakeStateSnapshot(bool withUndoLines);
 // Puts the state back; the lines UNDO can take back too when the snapshot
-// holds them. The line being read is forgotten: call it between lines.
+// holds them. The line being read starts from this state (UNDO after it
+// comes back here).
 void RestoreStateSnapshot(const StateSnapshot& snapshot);
 enum class StateCompared {
   Everything,       // byte for byte, UNDO's lines included when both hold them
@@ -39,5 +40,7 @@ enum class StateCompared {
                     // parser's memory, BRIEF/VERBOSE or the screen's bookkeeping
 };
 bool SameState(const StateSnapshot& a, const StateSnapshot& b, StateCompared how);
+// The state now is the snapshot's; without a copy for WhatPlayChanges.
+bool SameAsNow(const StateSnapshot& snapshot, StateCompared how);
 
 }  // namespace plyx
