@@ -100,3 +100,27 @@ TEST_F(GameTest, TheEndOfInputEndsTheGameWithItsReport) {
 
 }  // namespace
 }  // namespace plyx::api::test
+
+namespace plyx::api::test {
+namespace {
+
+// The riddle at the gate and the sundial's number prompt, on the way of
+// the gate walkthrough; every answer's text is the transcript's.
+TEST_F(GameTest, TheGamesQuestionAndNumberPromptAreReportedAsSuch) {
+  const Steps walk = ReadTranscriptSteps("hollow/walkthrough-gate-lever-boggart.transcript");
+  for (const Step& step : walk.steps) {
+    Answer answer = Play(step.line);
+    EXPECT_EQ(answer.text, step.text) << "after " << step.line;
+    if (step.line == "knock") {
+      EXPECT_EQ(answer.status.waiting, Waiting::Question);
+      EXPECT_EQ(answer.status.prompt, "What has roots that nobody sees, and is taller than trees? ");
+    }
+    if (step.line == "turn dial") {
+      EXPECT_EQ(answer.status.waiting, Waiting::Number);
+      EXPECT_EQ(answer.status.prompt, "What number (from 1 to 12) ? ");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace plyx::api::test
