@@ -66,8 +66,8 @@ const std::vector<std::string>& OptionHelpLines() {
       "  --seed N          seed the random numbers with N instead of the clock",
       "  --printer FILE    the file, print pipe or device that the printer prints into",
       "  --record FILE     write every key typed into FILE (replay: --plain GAME < FILE)",
-      "  --json            play over JSON lines on the standard streams (docs/protocol.md)",
-      "  --mcp             serve the game to agents over MCP on the standard streams",
+      "  --json            play through JSON lines on standard input and output",
+      "  --mcp             serve the game to agents: MCP on standard input and output",
       "  --help            show this text",
       "  --version         show the version",
   };
