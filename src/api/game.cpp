@@ -1,5 +1,6 @@
 #include "api/game.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "database/loader.h"
@@ -85,7 +86,9 @@ Result<std::unique_ptr<Game>> Game::Open(const std::string& path, std::optional<
   // Start-up ended the program before the game was loaded: missing files.
   if (game->console_.Needed() == GameConsole::Need::Parked && !GameLoaded()) {
     std::string said = game->console_.TakeText();
+    // The game's words without the blank lines around them.
     while (!said.empty() && (said.back() == '\n' || said.back() == ' ')) said.pop_back();
+    said.erase(0, std::min(said.size(), said.find_first_not_of("\n ")));
     return R::Refused(said.empty() ? "the game could not be started" : said);
   }
   game->opening_ = game->Collect();

@@ -124,3 +124,55 @@ TEST_F(GameTest, TheGamesQuestionAndNumberPromptAreReportedAsSuch) {
 
 }  // namespace
 }  // namespace plyx::api::test
+
+namespace plyx::api::test {
+namespace {
+
+// A room that ends the game without a win or a death: the smallest game
+// that has one.
+TEST(GameEndings, AnEndingRoomIsReportedAsSuch) {
+  test_support::ScratchDirectory directory;
+  std::string error;
+  ASSERT_TRUE(test_support::WriteGameHere("game EDGE\nstart hall\n"
+                                          "room hall\n  name The Hall\n  north gate\n  description\n  | A hall.\n"
+                                          "room gate\n  name The Gate\n  endsgame\n  description\n  | The way out.\n",
+                                          error))
+      << error;
+  Result<std::unique_ptr<Game>> opened = Game::Open("EDGE", 1);
+  ASSERT_TRUE(opened.value) << opened.error;
+  Game& game = **opened.value;
+  ASSERT_EQ(game.CurrentStatus().waiting, Waiting::Command);
+  Result<Answer> out = game.Play("north");
+  ASSERT_TRUE(out.value) << out.error;
+  EXPECT_EQ(out.value->status.waiting, Waiting::Ended);
+  EXPECT_EQ(out.value->status.ending, Ending::EndingRoom);
+  EXPECT_EQ(out.value->status.roomName, "The Gate");
+}
+
+// A second game in the same process is refused: the game's state is the
+// process's.
+TEST(GameEndings, OneGameAtATimeInAProcess) {
+  test_support::ScratchDirectory directory;
+  std::string error;
+  ASSERT_TRUE(test_support::WriteGameHere("game ONE\nstart hall\nroom hall\n  name The Hall\n", error)) << error;
+  Result<std::unique_ptr<Game>> first = Game::Open("ONE", 1);
+  ASSERT_TRUE(first.value) << first.error;
+  Result<std::unique_ptr<Game>> second = Game::Open("ONE", 1);
+  EXPECT_FALSE(second.value);
+  EXPECT_EQ(second.error, "a game is already open in this process");
+}
+
+TEST(GameEndings, AGameThatIsNotThereIsRefusedWithTheGamesOwnWords) {
+  test_support::ScratchDirectory directory;
+  Result<std::unique_ptr<Game>> opened = Game::Open("NOSUCH", 1);
+  ASSERT_FALSE(opened.value);
+  EXPECT_EQ(opened.error,
+            "Final version data file not present on default drive.\n"
+            "You need to compile your adventure, before playing it.\n"
+            "(i.e., First \"GRINDLE VORTHANE\")\n"
+            "PLYX program terminated.\n"
+            "plyx: no game file NOSUCH.D$$");
+}
+
+}  // namespace
+}  // namespace plyx::api::test
