@@ -83,3 +83,30 @@ TEST_F(SnapshotTest, RestartGoesBackToTheFirstCommand) {
 
 }  // namespace
 }  // namespace plyx::api::test
+
+namespace plyx::api::test {
+namespace {
+
+using PeekTest = DemoGame;
+
+// A peek that wins the game, and one that stops at the game's question:
+// each answers as the line would, and the game goes on from before it.
+TEST_F(PeekTest, AtTheEndOrAtAQuestionPutsEverythingBack) {
+  ToFirstCommand();
+  Result<int> before = game->TakeSnapshot();
+  ASSERT_TRUE(before.value);
+  Result<Answer> won = game->Peek("w then amaranth");
+  ASSERT_TRUE(won.value) << won.error;
+  EXPECT_EQ(won.value->status.ending, Ending::Won);
+  EXPECT_TRUE(game->SameAsSnapshot(*before.value));
+  Result<Answer> asked = game->Peek("quit");
+  ASSERT_TRUE(asked.value) << asked.error;
+  EXPECT_EQ(asked.value->status.waiting, Waiting::YesNo);
+  EXPECT_TRUE(game->SameAsSnapshot(*before.value));
+  EXPECT_EQ(game->CurrentStatus().waiting, Waiting::Command);
+  Answer look = Play("get lamp");
+  EXPECT_EQ(look.text, "\nI'm now carrying the tin lamp.\n\nNow what? ");
+}
+
+}  // namespace
+}  // namespace plyx::api::test
