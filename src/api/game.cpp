@@ -1,6 +1,8 @@
 #include "api/game.h"
 
 #include <algorithm>
+#include <exception>
+#include <iostream>
 #include <utility>
 
 #include "database/loader.h"
@@ -116,6 +118,11 @@ void Game::RunOnGameThread(std::vector<std::string> arguments, std::optional<std
       // The input ended while the game was put back and resumed: as at any
       // read, the game ends.
       EndAtEndOfInput();
+      ending_ = Ending::EndOfInput;
+    } catch (const std::exception& error) {
+      // Nothing the game does should get here; if something does, the game
+      // ends and the reason is told, as the program's main does.
+      std::cerr << "plyx: stopped by an internal error: " << error.what() << std::endl;
       ending_ = Ending::EndOfInput;
     }
     if (closing_ || !console_.Park()) break;
