@@ -5,6 +5,7 @@
 #include <iostream>
 #include <utility>
 
+#include "console/game_output.h"
 #include "database/loader.h"
 #include "database/records.h"
 #include "database/world.h"
@@ -223,9 +224,13 @@ Result<Answer> Game::Peek(std::string_view line) {
   if (!typed.value) return Result<Answer>::Refused(typed.error);
   Result<int> id = TakeSnapshot();
   if (!id.value) return Result<Answer>::Refused("peek: " + id.error);
+  // The printer transcript is the console's, not in the snapshot: a peek
+  // at SCRIPT leaves it as it was too.
+  const bool scripting = ScriptingOn();
   console_.Type(std::move(*typed.value));
   Answer answer = Collect();
   PutBack(*snapshots_[*id.value]);
+  ScriptingOn() = scripting;
   snapshots_.erase(*id.value);
   --nextSnapshot_;
   return {std::move(answer), {}};

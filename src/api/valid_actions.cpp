@@ -17,6 +17,7 @@
 #include "database/world.h"
 #include "session/run_game.h"
 #include "session/undo.h"
+#include "console/game_output.h"
 #include "console/line_editor.h"
 #include "verbs/movement.h"
 
@@ -76,7 +77,7 @@ std::string WordOf(const Thing& thing) {
   const NounRecord* noun = NounAt(thing.number);
   const CreatureRecord* creature = CreatureAt(thing.number);
   const bool synonyms = noun ? noun->HasSynonyms : creature && creature->HasSynonyms;
-  if (synonyms) return FirstWord(Lowered(noun ? noun->Synonyms.view() : creature->Synonyms.view()));
+  if (synonyms) return Utf8Of(FirstWord(Lowered(noun ? noun->Synonyms.view() : creature->Synonyms.view())));
   return thing.name;
 }
 
@@ -199,12 +200,13 @@ std::vector<Candidate> Candidates(const Status& status) {
   for (int v = 1; v < kVerbCount; ++v) {
     std::string verb = Lowered(Tables().VerbNames[static_cast<std::size_t>(v)].view());
     if (!IsWord(verb)) verb = FirstWord(Lowered(Tables().VerbSynonyms[static_cast<std::size_t>(v)].view()));
+    verb = Utf8Of(verb);
     if (!IsWord(verb) || seen.contains(verb)) continue;
     verbs.push_back(verb);
     if (NounCanMatter(static_cast<int16>(v))) nounVerbs.push_back(verb);
   }
   if (const RoomRecord* room = RoomAt(State().CurrentRoom); room && IsWord(room->LocalVerb.view()))
-    verbs.push_back(Lowered(room->LocalVerb.view()));
+    verbs.push_back(Utf8Of(Lowered(room->LocalVerb.view())));
 
   std::vector<Thing> present = status.carried;
   present.insert(present.end(), status.worn.begin(), status.worn.end());
@@ -242,6 +244,8 @@ Result<std::vector<ValidAction>> Game::ValidActions() {
   // On the game's thread, inside the command read it waits in: each line
   // is one more turn of the session's own PlayLine from the same state.
   console_.RunJob([&] {
+    // The printer transcript is the console's: a SCRIPT tried leaves it as it was.
+    const bool scripting = ScriptingOn();
     const std::shared_ptr<const StateSnapshot> whole = Take(true);
     const std::shared_ptr<const StateSnapshot> before = Take(false);
     // Whether the first line of each (verb, twin class) changed the world:
@@ -262,6 +266,7 @@ Result<std::vector<ValidAction>> Game::ValidActions() {
         // A question: the state as the line left it before asking.
       }
       console_.EndScript();
+      ScriptingOn() = scripting;
       const bool changed = !SameAsNow(*before, StateCompared::WhatPlayChanges);
       if (candidate.twins >= 0) firstChanged.emplace(kind, changed);
       if (!changed) continue;

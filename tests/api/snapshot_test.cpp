@@ -2,6 +2,7 @@
 
 #include "api/demo_game.h"
 #include "api/game.h"
+#include "console/game_output.h"
 
 namespace plyx::api::test {
 namespace {
@@ -106,6 +107,25 @@ TEST_F(PeekTest, AtTheEndOrAtAQuestionPutsEverythingBack) {
   EXPECT_EQ(game->CurrentStatus().waiting, Waiting::Command);
   Answer look = Play("get lamp");
   EXPECT_EQ(look.text, "\nI'm now carrying the tin lamp.\n\nNow what? ");
+}
+
+}  // namespace
+}  // namespace plyx::api::test
+
+namespace plyx::api::test {
+namespace {
+
+using PrinterTranscriptTest = DemoGame;
+
+// The printer transcript belongs to the console, not to the snapshot: a
+// peek at SCRIPT and the valid actions (which try SCRIPT) leave it off.
+TEST_F(PrinterTranscriptTest, PeekAndValidActionsLeaveThePrinterTranscriptAsItWas) {
+  ToFirstCommand();
+  ASSERT_FALSE(ScriptingOn());
+  ASSERT_TRUE(game->Peek("script").value);
+  EXPECT_FALSE(ScriptingOn());
+  ASSERT_TRUE(game->ValidActions().value);
+  EXPECT_FALSE(ScriptingOn());
 }
 
 }  // namespace
