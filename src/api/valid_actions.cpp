@@ -17,6 +17,7 @@
 #include "database/world.h"
 #include "session/run_game.h"
 #include "session/undo.h"
+#include "console/console_state.h"
 #include "console/game_output.h"
 #include "console/line_editor.h"
 #include "verbs/movement.h"
@@ -279,7 +280,7 @@ Result<std::vector<ValidAction>> Game::ValidActions() {
     }
     RestoreStateSnapshot(*whole);
     // The read the job ran in waits for a command.
-    FunctionKeysOn = true;
+    TheConsoleState().functionKeysOn = true;
   });
   std::vector<ValidAction> actions;
   for (Group& group : groups) actions.push_back(std::move(group.action));
