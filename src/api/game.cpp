@@ -186,6 +186,7 @@ Result<Answer> Game::EndInput() {
 void Game::PutBack(const StateSnapshot& snapshot) {
   // The game's thread leaves the read it waits in and parks.
   if (console_.Needed() != GameConsole::Need::Parked) console_.CallOff();
+  // Only a new game loaded since could make this fail; a Game never loads one.
   RestoreStateSnapshot(snapshot);
   // The end of the game closed the description file.
   if (!DescriptionFile().IsOpen()) DescriptionFile().Open(GameFileName(".D$$"), kDescriptionLineSize);

@@ -247,8 +247,8 @@ Result<std::vector<ValidAction>> Game::ValidActions() {
   console_.RunJob([&] {
     // The printer transcript is the console's: a SCRIPT tried leaves it as it was.
     const bool scripting = ScriptingOn();
-    const std::shared_ptr<const StateSnapshot> whole = Take(true);
-    const std::shared_ptr<const StateSnapshot> before = Take(false);
+    // With UNDO's lines: each line tried goes back to the same place.
+    const std::shared_ptr<const StateSnapshot> before = Take(true);
     // Whether the first line of each (verb, twin class) changed the world:
     // when it did not, its twins are left out.
     std::map<std::pair<std::string, int>, bool> firstChanged;
@@ -271,14 +271,14 @@ Result<std::vector<ValidAction>> Game::ValidActions() {
       const bool changed = !SameAsNow(*before, StateCompared::WhatPlayChanges);
       if (candidate.twins >= 0) firstChanged.emplace(kind, changed);
       if (!changed) continue;
-      std::shared_ptr<const StateSnapshot> after = Take(false);
+      std::shared_ptr<const StateSnapshot> after = TakeStateSnapshot(false, false);
       auto same = [&](const Group& group) { return SameState(*after, *group.after, StateCompared::WhatPlayChanges); };
       if (auto group = std::find_if(groups.begin(), groups.end(), same); group != groups.end())
         group->action.sameAs.push_back(line);
       else
         groups.push_back({after, {line, {}}});
     }
-    RestoreStateSnapshot(*whole);
+    RestoreStateSnapshot(*before);
     // The read the job ran in waits for a command.
     TheConsoleState().functionKeysOn = true;
   });

@@ -87,6 +87,14 @@ void SaveGame() {
     GameWriteLine(kNameRefusal);
     return;
   }
+  if (!IsDosName(base)) {
+    GameWriteLine(kDosNameRefusal);
+    return;
+  }
+  if (std::string reason; !PrepareSavesFolder(reason)) {
+    GameWriteLine("Sorry, the game could not be saved. " + reason);
+    return;
+  }
   std::string nameOnDisk = base + ".$AV";
 
   std::int64_t need = kNewFileTenths;
