@@ -6,6 +6,7 @@
 #include "console/game_output.h"
 #include "database/change_journal.h"
 #include "database/random.h"
+#include "database/record_fields.h"
 #include "database/world.h"
 #include "parser/normalise.h"
 #include "parser/sentence.h"
@@ -132,9 +133,47 @@ void ForgetUndo() {
   ForgetSnapshots();
 }
 
+// The record fields that play changes, of every record, for comparing.
+struct PlayRecords {
+  std::vector<PlayState<RoomRecord>> Rooms;
+  std::vector<PlayState<NounRecord>> Nouns;
+  std::vector<PlayState<CreatureRecord>> Creatures;
+  friend bool operator==(const PlayRecords&, const PlayRecords&) = default;
+};
+
+PlayRecords PlayRecordsNow() {
+  PlayRecords p;
+  for (int r = 2; r <= State().MaxRoom; ++r)
+    if (const RoomRecord* room = RoomAt(r)) p.Rooms.push_back(PlayStateOf(*room));
+  for (int n = 200; n <= State().MaxNoun; ++n)
+    if (const NounRecord* noun = NounAt(n)) p.Nouns.push_back(PlayStateOf(*noun));
+  for (int c = 300; c <= State().MaxCreature; ++c)
+    if (const CreatureRecord* creature = CreatureAt(c)) p.Creatures.push_back(PlayStateOf(*creature));
+  return p;
+}
+
+// The records now have the play fields of `p`, compared in place.
+bool RecordsPlayAs(const PlayRecords& p) {
+  std::size_t k = 0;
+  for (int r = 2; r <= State().MaxRoom; ++r)
+    if (const RoomRecord* room = RoomAt(r); room && !(k < p.Rooms.size() && PlayStateOf(*room) == p.Rooms[k++]))
+      return false;
+  k = 0;
+  for (int n = 200; n <= State().MaxNoun; ++n)
+    if (const NounRecord* noun = NounAt(n); noun && !(k < p.Nouns.size() && PlayStateOf(*noun) == p.Nouns[k++]))
+      return false;
+  k = 0;
+  for (int c = 300; c <= State().MaxCreature; ++c)
+    if (const CreatureRecord* creature = CreatureAt(c);
+        creature && !(k < p.Creatures.size() && PlayStateOf(*creature) == p.Creatures[k++]))
+      return false;
+  return true;
+}
+
 struct StateSnapshot {
   GameSnapshot Game;  // what is put back
-  GameImage Image;    // what is compared
+  GameImage Image;    // what is compared, byte for byte
+  PlayRecords Played; // what play changes, compared for valid actions
   std::uint64_t Changes = 0;  // RecordChangeCount() when taken
   std::uint64_t Random = 0;
   bool HasLines = false;
@@ -145,6 +184,7 @@ std::shared_ptr<const StateSnapshot> TakeStateSnapshot(bool withUndoLines, bool 
   auto s = std::make_shared<StateSnapshot>();
   if (restorable) s->Game = GameSnapshot::Take();
   s->Image = CopyGame();
+  s->Played = PlayRecordsNow();
   s->Changes = RecordChangeCount();
   s->Random = RandomState();
   s->HasLines = withUndoLines;
@@ -183,7 +223,7 @@ WorldState PlayedWorld(WorldState world) {
 
 bool SameState(const StateSnapshot& a, const StateSnapshot& b, StateCompared how) {
   if (how == StateCompared::WhatPlayChanges)
-    return PlayedWorld(a.Image.World) == PlayedWorld(b.Image.World) && a.Image.Records == b.Image.Records;
+    return PlayedWorld(a.Image.World) == PlayedWorld(b.Image.World) && a.Played == b.Played;
   return a.Image == b.Image && a.Random == b.Random && a.HasLines == b.HasLines && a.Lines == b.Lines;
 }
 
@@ -191,7 +231,7 @@ bool SameAsNow(const StateSnapshot& snapshot, StateCompared how) {
   if (how == StateCompared::Everything) return SameState(*TakeStateSnapshot(snapshot.HasLines), snapshot, how);
   if (!(PlayedWorld(State()) == PlayedWorld(snapshot.Image.World))) return false;
   // No record field written since: the records are as they were.
-  return RecordChangeCount() == snapshot.Changes || CopyGame().Records == snapshot.Image.Records;
+  return RecordChangeCount() == snapshot.Changes || RecordsPlayAs(snapshot.Played);
 }
 
 }  // namespace plyx
