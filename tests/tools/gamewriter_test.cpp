@@ -163,3 +163,79 @@ TEST(GameWriter, FieldGivenTwiceKeepsTheLastValue) {
 
 }  // namespace
 }  // namespace plyx
+
+namespace plyx {
+namespace {
+
+// Lines of blanks only, of any kind the word split knows, are empty lines:
+// they never end a text and never reach the keyword reader.
+TEST(GameWriter, LinesOfBlanksOnlyAreEmptyLines) {
+  struct Case {
+    const char* name;
+    std::string source;
+    const char* error;  // empty when the source is good
+    int maxRoom;
+    int messageLines;  // of message 1
+  } cases[] = {
+      {.name = "a vertical tab alone", .source = "\v", .error = "the source names no game (game NAME)", .maxRoom = 0, .messageLines = 0},
+      {.name = "a form feed alone", .source = "\f\n", .error = "the source names no game (game NAME)", .maxRoom = 0, .messageLines = 0},
+      {.name = "a form feed between statements", .source = "game X\n\f\nroom r\n", .error = "", .maxRoom = 2, .messageLines = 0},
+      {.name = "every blank on one line", .source = "game X\n \t\v\f\r\nroom r\n", .error = "", .maxRoom = 2, .messageLines = 0},
+      {.name = "a vertical tab inside a text",
+       .source = "game X\nmessage 1\n| a\n\v\n| b\n",
+       .error = "",
+       .maxRoom = 1,
+       .messageLines = 2},
+      {.name = "words parted by a vertical tab", .source = "game\vX\nroom\fr\n", .error = "", .maxRoom = 2, .messageLines = 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::ScratchDirectory scratch;
+    std::string error;
+    bool written = gamewriter::WriteGameFromSource(c.source, ".", error);
+    if (*c.error) {
+      EXPECT_FALSE(written);
+      EXPECT_EQ(error, c.error);
+      continue;
+    }
+    ASSERT_TRUE(written) << error;
+    ResetWorld();
+    ASSERT_TRUE(LoadGame("X", error)) << error;
+    EXPECT_EQ(State().MaxRoom, c.maxRoom);
+    EXPECT_EQ(Tables().MessageText[1].Lines, c.messageLines);
+    DescriptionFile().Close();
+  }
+}
+
+// A game name is a file name inside the output directory and nothing else.
+TEST(GameWriter, RefusesGameNamesThatLeaveTheOutputDirectory) {
+  struct Case {
+    const char* name;
+    std::string line;
+    std::string error;
+  } cases[] = {
+      {.name = "parent", .line = "game ../X", .error = "line 1: the game name \"../X\" holds /, \\, :, .. or a control character"},
+      {.name = "two parents", .line = "game ../../AB", .error = "line 1: the game name \"../../AB\" holds /, \\, :, .. or a control character"},
+      {.name = "root", .line = "game /X", .error = "line 1: the game name \"/X\" holds /, \\, :, .. or a control character"},
+      {.name = "etc", .line = "game /etc/X", .error = "line 1: the game name \"/ETC/X\" holds /, \\, :, .. or a control character"},
+      {.name = "backslash", .line = "game A\\B", .error = "line 1: the game name \"A\\B\" holds /, \\, :, .. or a control character"},
+      {.name = "drive", .line = "game C:X", .error = "line 1: the game name \"C:X\" holds /, \\, :, .. or a control character"},
+      {.name = "dots alone", .line = "game ..", .error = "line 1: the game name \"..\" holds /, \\, :, .. or a control character"},
+      {.name = "control byte", .line = "game A\x01" "B", .error = "line 1: the game name \"A\\x01B\" holds /, \\, :, .. or a control character"},
+      {.name = "escape", .line = "game \x1b[2J", .error = "line 1: the game name \"\\x1B[2J\" holds /, \\, :, .. or a control character"},
+      {.name = "delete", .line = "game A\x7f", .error = "line 1: the game name \"A\\x7F\" holds /, \\, :, .. or a control character"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::ScratchDirectory scratch;
+    std::filesystem::create_directory("out");
+    std::string error;
+    EXPECT_FALSE(gamewriter::WriteGameFromSource(c.line + "\n", "out/deeper", error));
+    EXPECT_EQ(error, c.error);
+    EXPECT_TRUE(std::filesystem::is_empty("out"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
+  }
+}
+
+}  // namespace
+}  // namespace plyx

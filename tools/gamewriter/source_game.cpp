@@ -5,6 +5,19 @@
 #include "source_reader.h"
 
 namespace plyx::gamewriter::source {
+namespace {
+
+// The files are written into the output directory and nowhere else.
+bool NamesAFileHere(const std::string& name) {
+  if (name.find("..") != std::string::npos) return false;
+  for (char ch : name) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    if (c < ' ' || c == 0x7F || c == '/' || c == '\\' || c == ':') return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 bool Parser::GlobalLine() {
   const std::string& k = keyword_;
@@ -24,6 +37,8 @@ bool Parser::GlobalLine() {
     if (!Exactly(1)) return false;
     std::string name = Upper(words_[1]);
     if (name.size() > 8) return Fail("a game name has 1 to 8 characters");
+    if (!NamesAFileHere(name))
+      return Fail("the game name \"" + name + "\" holds /, \\, :, .. or a control character");
     game_.Name = name;
     return true;
   }

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "source_escapes.h"
 #include "source_reader.h"
 
 namespace plyx::gamewriter::source {
@@ -15,10 +16,21 @@ std::string Upper(std::string s) {
 }
 
 std::string Trim(const std::string& s) {
-  std::size_t a = s.find_first_not_of(" \t\r");
+  std::size_t a = s.find_first_not_of(kBlanks);
   if (a == std::string::npos) return "";
-  std::size_t b = s.find_last_not_of(" \t\r");
+  std::size_t b = s.find_last_not_of(kBlanks);
   return s.substr(a, b - a + 1);
+}
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  for (std::size_t at = text.find_first_not_of(kBlanks); at != std::string::npos;
+       at = text.find_first_not_of(kBlanks, at)) {
+    std::size_t end = text.find_first_of(kBlanks, at);
+    words.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    at = end;
+  }
+  return words;
 }
 
 bool ParseLong(const std::string& word, long& out) {
@@ -47,12 +59,12 @@ bool Parser::Run(const std::string& source, std::string& error) {
     ++line_;
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     if (!Line(raw)) {
-      error = "line " + std::to_string(line_) + ": " + error_;
+      error = "line " + std::to_string(line_) + ": " + Shown(error_);
       return false;
     }
   }
   if (!Finish()) {
-    error = line_ > 0 ? "line " + std::to_string(line_) + ": " + error_ : error_;
+    error = line_ > 0 ? "line " + std::to_string(line_) + ": " + Shown(error_) : Shown(error_);
     return false;
   }
   return true;
@@ -63,13 +75,15 @@ bool Parser::Fail(const std::string& message) {
   return false;
 }
 
+// A line of blanks only is an empty line, whatever the blanks are.
 bool Parser::Line(const std::string& raw) {
+  error_.clear();
   std::string text = Trim(raw);
   if (text.empty() || text[0] == '#') return true;
   if (text[0] == '|') return TextLine(raw);
-  words_.clear();
-  std::istringstream ws(text);
-  for (std::string w; ws >> w;) words_.push_back(w);
+  if (text[0] == '"') return QuotedTextLine(text);
+  words_ = Words(text);
+  if (words_.empty()) return true;
   rest_ = text;
   keyword_ = Upper(words_[0]);
   block_ = nullptr;  // a text block runs only until the next keyword
@@ -86,12 +100,12 @@ bool Parser::Line(const std::string& raw) {
     case Section::Command:
       if (keyword_ != "ROOM" && keyword_ != "NOUN" && keyword_ != "CREATURE" &&
           keyword_ != "MESSAGE" && keyword_ != "COMMAND" && !IsGlobalKeyword())
-        return CommandLine();
+        return CommandLine() && error_.empty();
       break;
     case Section::None:
       break;
   }
-  return GlobalLine();
+  return GlobalLine() && error_.empty();
 }
 
 // Text after the "|" marker: one blank after it is part of the marker.
@@ -100,6 +114,19 @@ bool Parser::TextLine(const std::string& raw) {
   std::size_t bar = raw.find('|');
   std::string text = raw.substr(bar + 1);
   if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+  return AddTextLine(text);
+}
+
+// A text line in double quotes, with escapes: any byte, ends included.
+bool Parser::QuotedTextLine(const std::string& text) {
+  if (!block_) return Fail("a text line must follow a text keyword (description, message, ...)");
+  if (text.size() < 2 || text.back() != '"') return Fail("a quoted text line ends in a double quote");
+  std::string bytes, error;
+  if (!UnescapedBytes(text.substr(1, text.size() - 2), bytes, error)) return Fail(error);
+  return AddTextLine(bytes);
+}
+
+bool Parser::AddTextLine(const std::string& text) {
   if (text.size() > blockLimit_)
     return Fail("a text line holds at most " + std::to_string(blockLimit_) + " characters, this one " +
                 std::to_string(text.size()));

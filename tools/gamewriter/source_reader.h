@@ -41,8 +41,12 @@ struct Pending {
   std::function<int16&()> Target;
 };
 
+// What separates words; a line of these only is an empty line.
+inline constexpr const char* kBlanks = " \t\r\v\f";
+
 std::string Upper(std::string s);
 std::string Trim(const std::string& s);
+std::vector<std::string> Words(const std::string& text);
 bool ParseLong(const std::string& word, long& out);
 bool IsNumber(const std::string& word);
 
@@ -58,6 +62,8 @@ class Parser {
   bool Fail(const std::string& message);
   bool Line(const std::string& raw);
   bool TextLine(const std::string& raw);
+  bool QuotedTextLine(const std::string& text);
+  bool AddTextLine(const std::string& text);
   void OpenBlock(TextBlock& block, std::size_t limit = 80);
 
   // --- values -----------------------------------------------------------

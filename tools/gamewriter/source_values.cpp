@@ -2,6 +2,7 @@
 // words and references.
 #include <string>
 
+#include "source_escapes.h"
 #include "source_reader.h"
 
 namespace plyx::gamewriter::source {
@@ -46,15 +47,17 @@ bool Parser::BoolValue(bool& out) {
 std::string Parser::RestAfter(std::size_t skip, bool* quoted) {
   std::size_t at = 0;
   for (std::size_t i = 0; i < skip; ++i) {
-    at = rest_.find_first_not_of(" \t", at);
-    at = rest_.find_first_of(" \t", at);
+    at = rest_.find_first_not_of(kBlanks, at);
+    at = rest_.find_first_of(kBlanks, at);
     if (at == std::string::npos) return "";
   }
   std::string value = Trim(rest_.substr(at));
   if (quoted) *quoted = false;
   if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
     if (quoted) *quoted = true;
-    return value.substr(1, value.size() - 2);
+    std::string bytes, error;
+    if (!UnescapedBytes(std::string_view(value).substr(1, value.size() - 2), bytes, error)) Fail(error);
+    return bytes;
   }
   return value;
 }
