@@ -1,26 +1,62 @@
 // Meta-commands: the pattern, the tokens and their parameters, the
 // redirection target.
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/token_table.h"
+#include "source_escapes.h"
 #include "source_reader.h"
 
 namespace plyx::gamewriter::source {
 
+// The words of the line from word `from` on; a word in double quotes
+// (escapes allowed) may hold blanks and is taken exactly, the others are
+// upper-cased.
+bool Parser::PatternWords(std::size_t from, std::vector<PatternWord>& out) {
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < from && at != std::string::npos; ++i) {
+    at = rest_.find_first_not_of(kBlanks, at);
+    at = rest_.find_first_of(kBlanks, at);
+  }
+  out.clear();
+  while (at != std::string::npos && (at = rest_.find_first_not_of(kBlanks, at)) != std::string::npos) {
+    if (rest_[at] != '"') {
+      std::size_t end = rest_.find_first_of(kBlanks, at);
+      out.push_back({Upper(rest_.substr(at, end == std::string::npos ? end : end - at)), false});
+      at = end;
+      continue;
+    }
+    std::size_t end = at + 1;
+    while (end < rest_.size() && rest_[end] != '"') end += rest_[end] == '\\' ? 2 : 1;
+    if (end >= rest_.size()) return Fail("a quoted word ends in a double quote");
+    std::string bytes, error;
+    if (!UnescapedBytes(std::string_view(rest_).substr(at + 1, end - at - 1), bytes, error)) return Fail(error);
+    out.push_back({bytes, true});
+    at = end + 1;
+    if (at < rest_.size() && !std::strchr(kBlanks, rest_[at])) return Fail("a quoted word is followed by a blank");
+  }
+  return true;
+}
+
 // VERB [NOUN [OBJECT]] [FOR ADDRESSEE] from word `from` on: sets the
 // record's texts, and the key, or the creature addressed (resolved
-// later). Placeholders stand as the verb of redirection targets only.
-bool Parser::Pattern(std::size_t from, CommandRecord& r, int& key, std::string& creature, bool target) {
+// later). Placeholders stand as the verb of redirection targets only; a
+// verb that is no verb name is left in `unknownVerb`, for a record whose
+// number is given (verbnumber, targetnumber).
+bool Parser::Pattern(std::size_t from, CommandRecord& r, int& key, std::string& creature, bool target,
+                     std::string& unknownVerb) {
+  std::vector<PatternWord> words;
+  if (!PatternWords(from, words)) return false;
   std::vector<std::string> texts;
   std::string addressee;
-  for (std::size_t i = from; i < words_.size(); ++i) {
-    if (Upper(words_[i]) == "FOR") {
-      if (i + 2 != words_.size()) return Fail("FOR is followed by one addressee at the end");
-      addressee = Upper(words_[i + 1]);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (!words[i].Quoted && words[i].Text == "FOR") {
+      if (i + 2 != words.size()) return Fail("FOR is followed by one addressee at the end");
+      addressee = words[i + 1].Text;
       break;
     }
-    texts.push_back(Upper(words_[i]));
+    texts.push_back(words[i].Text);
   }
   if (texts.empty() || texts.size() > 3) return Fail("a command names a verb, a noun and an object");
   while (texts.size() < 3) texts.push_back("ANY");
@@ -31,8 +67,8 @@ bool Parser::Pattern(std::size_t from, CommandRecord& r, int& key, std::string& 
   r.Object = texts[2];
   int verb = VerbNumberOf(texts[0]);
   bool placeholder = texts[0] == "VERB" || texts[0] == "NOUN" || texts[0] == "NAME";
-  if (verb < 0 && !(target && placeholder))
-    return Fail("\"" + words_[from] + "\" is not a verb name (nor ANY)");
+  unknownVerb.clear();
+  if (verb < 0 && !(target && placeholder)) unknownVerb = words_[from];
   key = verb < 0 ? 0 : verb;
   creature.clear();
   if (addressee.empty()) return true;
@@ -48,8 +84,9 @@ bool Parser::StartCommand() {
   keyScratch_.push_back(0);
   CommandDef& c = game_.Commands.back();
   c.Line = line_;
-  std::string creature;
-  if (!Pattern(1, c.Record, c.Key, creature, false)) return false;
+  std::string creature, unknownVerb;
+  if (!Pattern(1, c.Record, c.Key, creature, false, unknownVerb)) return false;
+  if (!unknownVerb.empty()) unknownVerbs_[ci] = {line_, unknownVerb};
   if (!creature.empty()) {
     c.Key = -1;  // the creature's number, once it is known
     if (!RefValue(creature, kCreatureRef, [this, ci]() -> int16& { return keyScratch_[ci]; }))
@@ -81,8 +118,9 @@ bool Parser::CommandLine() {
     if (c.RedirectTarget) return Fail("a command has one redirection target");
     c.RedirectTarget.emplace();
     int key = 0;
-    std::string creature;
-    if (!Pattern(1, *c.RedirectTarget, key, creature, true)) return false;
+    std::string creature, unknownVerb;
+    if (!Pattern(1, *c.RedirectTarget, key, creature, true, unknownVerb)) return false;
+    if (!unknownVerb.empty()) unknownTargetVerbs_[ci] = {line_, unknownVerb};
     c.RedirectTarget->VerbNumber = static_cast<int16>(2000 + key);
     if (!creature.empty() &&
         !RefValue(creature, kCreatureRef,
@@ -96,6 +134,7 @@ bool Parser::CommandLine() {
     int16 v;
     if (!IntValue(v)) return false;
     c.RedirectTarget->VerbNumber = v;
+    unknownTargetVerbs_.erase(ci);
     return true;
   }
   if (k == "VERBNUMBER") {
@@ -104,6 +143,7 @@ bool Parser::CommandLine() {
     c.Record.VerbNumber = v;
     c.Key = v;
     explicitNumber_.insert({ci, true});
+    unknownVerbs_.erase(ci);
     return true;
   }
   if (k == "RAW") {

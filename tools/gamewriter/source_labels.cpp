@@ -72,6 +72,12 @@ bool Parser::Finish() {
     }
     if (usesRedirect_.count(ci) && !c.RedirectTarget)
       return Fail("a command with Redirect needs a redirect line");
+    for (auto* unknown : {&unknownVerbs_, &unknownTargetVerbs_}) {
+      auto it = unknown->find(ci);
+      if (it == unknown->end()) continue;
+      line_ = it->second.Line;
+      return Fail("\"" + it->second.Word + "\" is not a verb name (nor ANY)");
+    }
   }
   if (game_.Name.empty()) {
     line_ = 0;

@@ -109,7 +109,13 @@ class Parser {
   bool CreatureField();
 
   // --- meta-commands ----------------------------------------------------
-  bool Pattern(std::size_t from, CommandRecord& r, int& key, std::string& creature, bool target);
+  struct PatternWord {
+    std::string Text;
+    bool Quoted;
+  };
+  bool PatternWords(std::size_t from, std::vector<PatternWord>& out);
+  bool Pattern(std::size_t from, CommandRecord& r, int& key, std::string& creature, bool target,
+               std::string& unknownVerb);
   bool StartCommand();
   bool PutSlot(const std::string& word, std::size_t ci, bool label);
   bool CommandLine();
@@ -133,6 +139,13 @@ class Parser {
   std::map<unsigned, std::map<int, bool>> used_;
   std::vector<int16> keyScratch_;
   std::map<std::size_t, bool> explicitNumber_, usesRedirect_;
+  // Commands whose verb (or whose target's verb) is no verb name: an error
+  // unless the record's number is given.
+  struct UnknownVerb {
+    int Line;
+    std::string Word;
+  };
+  std::map<std::size_t, UnknownVerb> unknownVerbs_, unknownTargetVerbs_;
 };
 
 }  // namespace plyx::gamewriter::source
