@@ -13,6 +13,7 @@
 #include "database/loader.h"
 #include "database/world.h"
 #include "gamewriter/game_model.h"
+#include "gamewriter/source_escapes.h"
 #include "inspect/inspect.h"
 #include "support.h"
 
@@ -85,12 +86,25 @@ Fields FieldsOfLoadedGame() {
   return f;
 }
 
-// Loads the game FUZZ in `dir`, coming back to the scratch directory.
-bool Load(const fs::path& dir, std::string& error) {
+// Loads the game FUZZ in `dir` and reads its fields and its source there
+// (the title and instructions are read from the game's directory), coming
+// back to the scratch directory.
+bool Load(const fs::path& dir, Fields& fields, std::string& source, std::string& error) {
   fs::path here = fs::current_path();
   bool loaded = plyx::inspect::LoadForInspection((dir / "FUZZ").string(), error);
+  if (loaded) {
+    fields = FieldsOfLoadedGame();
+    source = plyx::inspect::SourceOf(plyx::inspect::ModelOfLoadedGame());
+    plyx::DescriptionFile().Close();
+  }
   fs::current_path(here);
   return loaded;
+}
+
+std::size_t FirstDifference(const std::string& a, const std::string& b) {
+  std::size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  return i;
 }
 
 [[noreturn]] void Fail(const std::string& what, const std::string& source) {
@@ -117,20 +131,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string> files = plyx::fuzz::SplitInput(data, size, kExtensions.size());
   for (std::size_t i = 0; i < kExtensions.size(); ++i)
     if (!files[i].empty()) plyx::fuzz::WriteBytes("given/FUZZ" + kExtensions[i], files[i]);
-  std::string error;
-  if (!Load("given", error)) return 0;
-  const Fields before = FieldsOfLoadedGame();
-  const std::string source = plyx::inspect::SourceOf(plyx::inspect::ModelOfLoadedGame());
+  std::string error, source, sourceAgain;
+  Fields before, after;
+  if (!Load("given", before, source, error)) return 0;
   plyx::gamewriter::Game game;
   if (!plyx::gamewriter::ParseGame(source, game, error)) Fail("the writer refused the source: " + error, source);
   if (!plyx::gamewriter::WriteGameFiles(game, "again", error)) Fail("the writer could not write: " + error, source);
-  if (!Load("again", error)) Fail("the game written again does not load: " + error, source);
-  const Fields after = FieldsOfLoadedGame();
+  if (!Load("again", after, sourceAgain, error)) Fail("the game written again does not load: " + error, source);
   for (std::size_t i = 0; i < before.size() || i < after.size(); ++i) {
     if (i >= before.size() || i >= after.size()) Fail("the games hold different numbers of fields", source);
     if (before[i] != after[i])
-      Fail(before[i].first + " came back changed (as " + after[i].first + ")", source);
+      Fail(before[i].first + " came back changed (as " + after[i].first + "): from byte " +
+               std::to_string(FirstDifference(before[i].second, after[i].second)) + ", " +
+               plyx::gamewriter::Shown(before[i].second) + " became " + plyx::gamewriter::Shown(after[i].second),
+           source);
   }
-  plyx::DescriptionFile().Close();
   return 0;
 }

@@ -117,6 +117,7 @@ bool Parser::CommandLine() {
   if (k == "REDIRECT" && words_.size() > 1 && !TokenByName(words_[1])) {
     if (c.RedirectTarget) return Fail("a command has one redirection target");
     c.RedirectTarget.emplace();
+    targetSlot_ = 0;
     int key = 0;
     std::string creature, unknownVerb;
     if (!Pattern(1, *c.RedirectTarget, key, creature, true, unknownVerb)) return false;
@@ -144,6 +145,15 @@ bool Parser::CommandLine() {
     c.Key = v;
     explicitNumber_.insert({ci, true});
     unknownVerbs_.erase(ci);
+    return true;
+  }
+  if (k == "TARGETRAW") {
+    if (!c.RedirectTarget) return Fail("targetraw follows the redirect line");
+    if (!Need(1)) return false;
+    for (std::size_t i = 1; i < words_.size(); ++i) {
+      if (targetSlot_ >= kTokenSlots) return Fail("a command holds at most 30 slots");
+      if (!Int16Of(words_[i], c.RedirectTarget->Tokens[targetSlot_++])) return false;
+    }
     return true;
   }
   if (k == "RAW") {

@@ -48,8 +48,8 @@ bool Parser::GlobalLine() {
   if (k == "LIVES") return IntValue(game_.MaxLives);
   if (k == "MAXSCORE") return IntValue(game_.MaxScore);
   if (k == "INTRO") return Exactly(0) && (OpenBlock(game_.Intro), true);
-  if (k == "TITLE") return Exactly(0) && (OpenBlock(game_.Title, 255), true);
-  if (k == "INSTRUCTIONS") return Exactly(0) && (OpenBlock(game_.Instructions, 255), true);
+  if (k == "TITLE") return Exactly(0) && (OpenBlock(game_.Title, std::string::npos), true);
+  if (k == "INSTRUCTIONS") return Exactly(0) && (OpenBlock(game_.Instructions, std::string::npos), true);
   if (k == "QUESTION" || k == "ANSWER") {
     if (!Need(1)) return false;
     long q;
@@ -84,6 +84,7 @@ bool Parser::BreakingLine() {
   if (k == "COMMANDCOUNT") return optionalInt(game_.CommandCount);
   if (k == "CARRIEDCOUNT") return optionalInt(game_.CarriedCount);
   if (k == "WORNCOUNT") return optionalInt(game_.WornCount);
+  if (k == "KEEPCOMMANDORDER") return BoolValue(game_.KeepCommandOrder);
   if (k == "MARKER") {
     game_.Marker = RestAfter(1);
     return true;
@@ -144,6 +145,7 @@ bool Parser::IsGlobalKeyword() const {
                                   "MAXSCORE", "INTRO",        "TITLE",     "INSTRUCTIONS", "QUESTION",
                                   "ANSWER",   "VERB",         "MAXROOM",   "MAXNOUN",      "MAXCREATURE",
                                   "COMMANDCOUNT", "CARRIEDCOUNT", "WORNCOUNT", "MARKER", "KEYRANGE",
+                                  "KEEPCOMMANDORDER",
                                   "OMIT",     "TRUNCATE",     "DA1"};
   for (const char* g : kGlobal)
     if (keyword_ == g) return true;

@@ -132,7 +132,7 @@ class Parser {
   NounDef* noun_ = nullptr;
   CreatureDef* creature_ = nullptr;
   bool synonymsSet_ = false;
-  int slot_ = 0;
+  int slot_ = 0, targetSlot_ = 0;
   std::vector<Pending> pending_;
   std::map<std::string, Label> labels_;
   std::map<unsigned, int> nextNumber_;

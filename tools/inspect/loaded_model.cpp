@@ -174,6 +174,9 @@ Game ModelOfLoadedGame() {
       c.RedirectTarget = records[++i];
     game.Commands.push_back(c);
   }
+  for (std::size_t i = 1; i < game.Commands.size(); ++i)
+    if (gamewriter::CommandRank(game.Commands[i]) < gamewriter::CommandRank(game.Commands[i - 1]))
+      game.KeepCommandOrder = true;
   if (s.HasCommands) {
     if (game.Commands.empty()) game.Marker = "TRUE";
     std::array<std::pair<int, int>, kCommandKeys> ranges;

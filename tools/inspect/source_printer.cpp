@@ -146,6 +146,7 @@ class Printer {
     opt("commandcount", game_.CommandCount);
     opt("carriedcount", game_.CarriedCount);
     opt("worncount", game_.WornCount);
+    if (game_.KeepCommandOrder) out_ << "keepcommandorder\n";
     if (game_.Marker) out_ << "marker " << TextValue(*game_.Marker) << "\n";
     for (const auto& [key, range] : game_.KeyRanges)
       out_ << "keyrange " << key << " " << range.first << " " << range.second << "\n";
@@ -284,12 +285,17 @@ class Printer {
     int key = 0;
     out_ << "\ncommand " << Pattern(r, r.VerbNumber, key, false) << "\n";
     if (key < 0 || key != r.VerbNumber) out_ << "  verbnumber " << r.VerbNumber << "\n";
-    Tokens(r);
+    Tokens(r, c.RedirectTarget.has_value());
     if (c.RedirectTarget) {
       const CommandRecord& t = *c.RedirectTarget;
       int targetKey = 0;
       out_ << "  redirect " << Pattern(t, t.VerbNumber - 2000, targetKey, true) << "\n";
       if (targetKey < 0 || targetKey + 2000 != t.VerbNumber) out_ << "  targetnumber " << t.VerbNumber << "\n";
+      int last = kTokenSlots;
+      while (last > 0 && t.Tokens[last - 1] == 0) --last;
+      if (last > 0) out_ << "  targetraw";
+      for (int slot = 0; slot < last; ++slot) out_ << " " << t.Tokens[slot];
+      if (last > 0) out_ << "\n";
     }
   }
 
@@ -305,8 +311,10 @@ class Printer {
     }
   }
 
-  // Tokens by name while the slots read as tokens; the rest as numbers.
-  void Tokens(const CommandRecord& r) {
+  // Tokens by name while the slots read as tokens; the rest as numbers (a
+  // Redirect without its target too, which the writer takes only so).
+  void Tokens(const CommandRecord& r, bool hasTarget) {
+    auto named = [&](const TokenInfo* t) { return t && (hasTarget || t->Number != kTokenRedirect); };
     int last = kTokenSlots;
     while (last > 0 && r.Tokens[last - 1] == 0) --last;
     int pos = 0;
@@ -316,13 +324,13 @@ class Printer {
       if (t && t->Kind == TokenKind::Not && pos + 1 < last) {
         int next = r.Tokens[pos + 1];
         const TokenInfo* negated = next >= 0 && next <= kLastToken ? TokenByNumber(next) : nullptr;
-        if (negated && negated->Kind != TokenKind::Not && pos + 1 + negated->Parameters < kTokenSlots) {
+        if (named(negated) && negated->Kind != TokenKind::Not && pos + 1 + negated->Parameters < kTokenSlots) {
           out_ << "  NOT " << TokenLine(*negated, r, pos + 1) << "\n";
           pos += 2 + negated->Parameters;
           continue;
         }
       }
-      if (t && t->Kind != TokenKind::Not && pos + t->Parameters < kTokenSlots) {
+      if (named(t) && t->Kind != TokenKind::Not && pos + t->Parameters < kTokenSlots) {
         out_ << "  " << TokenLine(*t, r, pos) << "\n";
         pos += 1 + t->Parameters;
         continue;
