@@ -2,12 +2,13 @@
 // one edge drawn both ways, message exits are dotted, the special and
 // magic moves dashed, and the moves of meta-commands (GoToRoom, an exit
 // opened by ChangeExit, from the room of their InRoom) dashed blue; dark
-// rooms are grey, ending rooms drawn doubled.
+// rooms are grey, ending rooms drawn doubled. DOT is UTF-8.
 #include <set>
 #include <sstream>
 
 #include "engine/token_table.h"
 #include "inspect.h"
+#include "platform/cp437.h"
 
 namespace plyx::inspect {
 namespace {
@@ -16,11 +17,15 @@ const char* kDirections[] = {"north", "south", "east", "west", "northeast", "nor
                              "southeast", "southwest", "up", "down", "enter", "exit"};
 const int kOpposite[] = {1, 0, 3, 2, 7, 6, 5, 4, 9, 8, 11, 10};
 
+// A DOT string's inside, in UTF-8: code page 437 letters as themselves,
+// control bytes as the pictures a screen shows for them.
 std::string Escaped(const std::string& text) {
   std::string out;
-  for (char c : text) {
+  for (char ch : text) {
+    auto c = static_cast<unsigned char>(ch);
     if (c == '"' || c == '\\') out += '\\';
-    if (static_cast<unsigned char>(c) >= ' ') out += c;
+    if (c < ' ' || c >= 0x7F) AppendUtf8(out, Cp437Glyph(c));
+    else out += ch;
   }
   return out;
 }
