@@ -57,6 +57,15 @@ TEST(GameWriter, RefusesBadSourcesNamingTheLine) {
       {"game t\nomit DA9", "line 2: \"DA9\" is not a game file (DA1 .. DA5, D$$, TTL, INS)"},
       {"game t\nda1 replace 9999 x", "line 2: da1 replace: T.DA1 has no line 9999"},
       {"game t\nda1 insert 9999 x", "line 2: da1 insert: T.DA1 has no line 9999"},
+      // Bytes a reader cannot see are shown escaped; escapes that are none.
+      {"game t\ncommand GET\n  Show\x01Message 5", "line 3: \"Show\\x01Message\" is not a token name"},
+      {"game t\n\x1b[2J", "line 2: unknown keyword \"\\x1B[2J\""},
+      {"game t\ncommand G\xC9T", "line 2: \"G\\xC9T\" is not a verb name (nor ANY)"},
+      {"game t\nroom hall\n  name \"a\\qb\"", "line 3: \\q is no escape (\\\\ \\\" \\t \\n \\r \\0 \\xHH are)"},
+      {"game t\nmessage 1\n\"abc\\x4\"", "line 3: \\x is followed by two hexadecimal digits"},
+      {"game t\nmessage 1\n\"abc", "line 3: a quoted text line ends in a double quote"},
+      {"game t\nmessage 1\n\"abc\\\"", "line 3: a quoted value ends in a lone \\ (write \\\\ for a backslash)"},
+      {"game t\ncommand GET \"LAMP", "line 2: a quoted word ends in a double quote"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);

@@ -1,6 +1,7 @@
 // plyx-gamewriter SOURCE OUTDIR: writes the game files of SOURCE into
 // OUTDIR, then reads them back as plyx would and warns about what a player
-// would trip over, naming the source line of the record it is in.
+// would trip over, naming the source line of the record it is in (bytes a
+// terminal would act on shown as escapes).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "gamewriter/game_model.h"
+#include "gamewriter/source_escapes.h"
 #include "inspect/inspect.h"
 
 namespace {
@@ -50,7 +52,7 @@ void Warn(const std::string& source, const gw::Game& game, const std::string& ou
   } else {
     for (const plyx::inspect::Problem& p : plyx::inspect::CheckProblems())
       std::fprintf(stderr, "plyx-gamewriter: warning: %s: %s%s\n", source.c_str(), LineOf(game, p).c_str(),
-                   p.Text.c_str());
+                   gw::Shown(p.Text).c_str());
   }
   std::filesystem::current_path(here);
 }

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "gamewriter/source_escapes.h"
 #include "inspect.h"
 #include "platform/child_process.h"
 
@@ -80,7 +81,8 @@ int main(int argc, char** argv) {
   }
   if (mode == "--check") {
     std::vector<std::string> problems = plyx::inspect::CheckLoadedGame();
-    for (const std::string& p : problems) std::cout << p << "\n";
+    // Names from the game may hold bytes a terminal would act on.
+    for (const std::string& p : problems) std::cout << plyx::gamewriter::Shown(p) << "\n";
     return problems.empty() ? 0 : 1;
   }
   plyx::gamewriter::Game model = plyx::inspect::ModelOfLoadedGame();
