@@ -47,9 +47,9 @@ bool Parser::GlobalLine() {
   if (k == "RESURRECTION") return RefField(game_.ResurrectionRoom, kRoomRef);
   if (k == "LIVES") return IntValue(game_.MaxLives);
   if (k == "MAXSCORE") return IntValue(game_.MaxScore);
-  if (k == "INTRO") return Exactly(0) && (OpenBlock(game_.Intro), true);
-  if (k == "TITLE") return Exactly(0) && (OpenBlock(game_.Title, std::string::npos), true);
-  if (k == "INSTRUCTIONS") return Exactly(0) && (OpenBlock(game_.Instructions, std::string::npos), true);
+  if (k == "INTRO") return OpenText(game_.Intro);
+  if (k == "TITLE") return OpenText(game_.Title, std::string::npos);
+  if (k == "INSTRUCTIONS") return OpenText(game_.Instructions, std::string::npos);
   if (k == "QUESTION" || k == "ANSWER") {
     if (!Need(1)) return false;
     long q;

@@ -87,15 +87,16 @@ bool Parser::Line(const std::string& raw) {
   rest_ = text;
   keyword_ = Upper(words_[0]);
   block_ = nullptr;  // a text block runs only until the next keyword
+  FieldResult field = FieldResult::NotMine;
   switch (section_) {
     case Section::Room:
-      if (RoomField()) return error_.empty();
+      field = RoomField();
       break;
     case Section::Noun:
-      if (NounField()) return error_.empty();
+      field = NounField();
       break;
     case Section::Creature:
-      if (CreatureField()) return error_.empty();
+      field = CreatureField();
       break;
     case Section::Command:
       if (keyword_ != "ROOM" && keyword_ != "NOUN" && keyword_ != "CREATURE" &&
@@ -105,6 +106,9 @@ bool Parser::Line(const std::string& raw) {
     case Section::None:
       break;
   }
+  // A value may also be refused while it is read (a bad escape), with
+  // error_ set.
+  if (field != FieldResult::NotMine) return field == FieldResult::Done && error_.empty();
   return GlobalLine() && error_.empty();
 }
 
@@ -131,6 +135,12 @@ bool Parser::AddTextLine(const std::string& text) {
     return Fail("a text line holds at most " + std::to_string(blockLimit_) + " characters, this one " +
                 std::to_string(text.size()));
   block_->Lines.push_back(text);
+  return true;
+}
+
+bool Parser::OpenText(TextBlock& block, std::size_t limit) {
+  if (!Exactly(0)) return false;
+  OpenBlock(block, limit);
   return true;
 }
 

@@ -4,6 +4,7 @@
 // rooms, nouns and creatures (source_records.cpp) and the meta-commands
 // (source_commands.cpp). See FORMAT.md.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -58,6 +59,10 @@ class Parser {
 
  private:
   enum class Section { None, Room, Noun, Creature, Command };
+  // What a section's field reader made of a line: not one of its keywords,
+  // or the field, read or refused (with error_ saying why).
+  enum class FieldResult { NotMine, Done, Failed };
+  static FieldResult Read(bool ok) { return ok ? FieldResult::Done : FieldResult::Failed; }
 
   bool Fail(const std::string& message);
   bool Line(const std::string& raw);
@@ -65,6 +70,8 @@ class Parser {
   bool QuotedTextLine(const std::string& text);
   bool AddTextLine(const std::string& text);
   void OpenBlock(TextBlock& block, std::size_t limit = 80);
+  // A text keyword alone on its line: the text lines that follow are its.
+  bool OpenText(TextBlock& block, std::size_t limit = 80);
 
   // --- values -----------------------------------------------------------
   bool Need(std::size_t count);
@@ -100,13 +107,15 @@ class Parser {
 
   // --- rooms, nouns and creatures ---------------------------------------
   bool StartRoom();
-  bool RoomField();
+  FieldResult ExitField(int16& exit);
+  FieldResult RoomField();
   bool StartNoun();
   template <typename Record>
-  bool ThingField(Record& r, std::optional<int16>& contents);
-  bool NounField();
+  FieldResult ThingField(Record& r, std::optional<int16>& contents);
+  FieldResult NounField();
   bool StartCreature();
-  bool CreatureField();
+  bool GenderValue(std::uint8_t& gender);
+  FieldResult CreatureField();
 
   // --- meta-commands ----------------------------------------------------
   struct PatternWord {

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "database/directions.h"
+#include "database/text.h"
 #include "source_reader.h"
 
 namespace plyx::gamewriter::source {
@@ -16,46 +18,40 @@ bool Parser::StartRoom() {
   return true;
 }
 
-// True when the keyword is a room field; error_ tells whether it was good.
-bool Parser::RoomField() {
-  error_.clear();
+Parser::FieldResult Parser::ExitField(int16& exit) {
+  auto target = [p = &exit]() -> int16& { return *p; };
+  if (words_.size() == 3 && Upper(words_[1]) == "MESSAGE")
+    return Read(RefValue(words_[2], kMessageRef, target, 1000));
+  return Read(Exactly(1) && RefValue(words_[1], kRoomRef, target));
+}
+
+Parser::FieldResult Parser::RoomField() {
   RoomRecord& r = room_->Record;
   const std::string& k = keyword_;
-  static const char* kExits[] = {"NORTH",     "SOUTH",     "EAST",      "WEST",
-                                 "NORTHEAST", "NORTHWEST", "SOUTHEAST", "SOUTHWEST",
-                                 "UP",        "DOWN",      "ENTER",     "EXIT"};
-  for (int d = 0; d < kDirectionCount; ++d) {
-    if (k != kExits[d]) continue;
-    int16* p = &r.Exits[d];
-    auto target = [p]() -> int16& { return *p; };
-    if (words_.size() == 3 && Upper(words_[1]) == "MESSAGE")
-      RefValue(words_[2], kMessageRef, target, 1000);
-    else if (Exactly(1))
-      RefValue(words_[1], kRoomRef, target);
-    return true;
-  }
-  if (k == "NAME") return TextValue(r.Name), true;
-  if (k == "LOCALVERB") return WordValue(r.LocalVerb), true;
-  if (k == "LOCALSYNONYMS") return ListValue(r.LocalSynonyms), true;
-  if (k == "SPECIALROOM") return RefField(r.SpecialRoom, kRoomRef), true;
-  if (k == "SPECIALNOUN") return RefField(r.SpecialNoun, kNounRef), true;
-  if (k == "SEEN") return BoolValue(r.Seen), true;
-  if (k == "LOCKEDDOOR") return BoolValue(r.LockedDoor), true;
-  if (k == "ENDSGAME") return BoolValue(r.EndsGame), true;
-  if (k == "WINSGAME") return BoolValue(r.WinsGame), true;
-  if (k == "KILLSPLAYER") return BoolValue(r.KillsPlayer), true;
-  if (k == "POINTS") return IntValue(r.Points), true;
+  for (int d = 0; d < kDirectionCount; ++d)
+    if (k == kDirectionNames[d]) return ExitField(r.Exits[d]);
+  if (k == "NAME") return Read(TextValue(r.Name));
+  if (k == "LOCALVERB") return Read(WordValue(r.LocalVerb));
+  if (k == "LOCALSYNONYMS") return Read(ListValue(r.LocalSynonyms));
+  if (k == "SPECIALROOM") return Read(RefField(r.SpecialRoom, kRoomRef));
+  if (k == "SPECIALNOUN") return Read(RefField(r.SpecialNoun, kNounRef));
+  if (k == "SEEN") return Read(BoolValue(r.Seen));
+  if (k == "LOCKEDDOOR") return Read(BoolValue(r.LockedDoor));
+  if (k == "ENDSGAME") return Read(BoolValue(r.EndsGame));
+  if (k == "WINSGAME") return Read(BoolValue(r.WinsGame));
+  if (k == "KILLSPLAYER") return Read(BoolValue(r.KillsPlayer));
+  if (k == "POINTS") return Read(IntValue(r.Points));
   if (k == "LIGHT") {
     if (words_.size() == 2 && Upper(words_[1]) == "DARK") r.Light = 1;
     else if (words_.size() == 2 && Upper(words_[1]) == "LIT") r.Light = 0;
-    else RefField(r.Light, kNounRef);
-    return true;
+    else return Read(RefField(r.Light, kNounRef));
+    return FieldResult::Done;
   }
-  if (k == "CONTENTS") return ContentsValue(room_->Contents), true;
-  if (k == "DESCRIPTION") return Exactly(0) && (OpenBlock(room_->Description), true), true;
-  if (k == "HELP") return Exactly(0) && (OpenBlock(room_->Help), true), true;
-  if (k == "SPECIAL") return Exactly(0) && (OpenBlock(room_->Special), true), true;
-  return false;
+  if (k == "CONTENTS") return Read(ContentsValue(room_->Contents));
+  if (k == "DESCRIPTION") return Read(OpenText(room_->Description));
+  if (k == "HELP") return Read(OpenText(room_->Help));
+  if (k == "SPECIAL") return Read(OpenText(room_->Special));
+  return FieldResult::NotMine;
 }
 
 bool Parser::StartNoun() {
@@ -74,30 +70,29 @@ bool Parser::StartNoun() {
 
 // The fields that nouns and creatures share.
 template <typename Record>
-bool Parser::ThingField(Record& r, std::optional<int16>& contents) {
+Parser::FieldResult Parser::ThingField(Record& r, std::optional<int16>& contents) {
   const std::string& k = keyword_;
-  if (k == "NAME") return WordValue(r.Name), true;
-  if (k == "SHORT") return TextValue(r.ShortDescription), true;
-  if (k == "ADJECTIVE") return WordValue(r.Adjective), true;
+  if (k == "NAME") return Read(WordValue(r.Name));
+  if (k == "SHORT") return Read(TextValue(r.ShortDescription));
+  if (k == "ADJECTIVE") return Read(WordValue(r.Adjective));
   if (k == "SYNONYMS") {
-    ListValue(r.Synonyms);
+    if (!ListValue(r.Synonyms)) return FieldResult::Failed;
     if (!synonymsSet_) r.HasSynonyms = true;
-    return true;
+    return FieldResult::Done;
   }
   if (k == "HASSYNONYMS") {
     synonymsSet_ = true;
-    return BoolValue(r.HasSynonyms), true;
+    return Read(BoolValue(r.HasSynonyms));
   }
-  if (k == "LOCATION") return RefField(r.Location, kAnyRef & ~kMessageRef), true;
-  if (k == "POINTS") return IntValue(r.Points), true;
-  if (k == "CONTENTS") return ContentsValue(contents), true;
-  return false;
+  if (k == "LOCATION") return Read(RefField(r.Location, kAnyRef & ~kMessageRef));
+  if (k == "POINTS") return Read(IntValue(r.Points));
+  if (k == "CONTENTS") return Read(ContentsValue(contents));
+  return FieldResult::NotMine;
 }
 
-bool Parser::NounField() {
-  error_.clear();
+Parser::FieldResult Parser::NounField() {
   NounRecord& n = noun_->Record;
-  if (ThingField(n, noun_->Contents)) return true;
+  if (FieldResult shared = ThingField(n, noun_->Contents); shared != FieldResult::NotMine) return shared;
   const std::string& k = keyword_;
   struct Flag {
     const char* word;
@@ -116,19 +111,19 @@ bool Parser::NounField() {
       {"WINSWHENTAKEN", &NounRecord::WinsWhenTaken},
   };
   for (const Flag& f : kFlags)
-    if (k == f.word) return BoolValue(n.*f.field), true;
+    if (k == f.word) return Read(BoolValue(n.*f.field));
   if (k == "PLURAL") {
     bool plural = false;
-    BoolValue(plural);
+    if (!BoolValue(plural)) return FieldResult::Failed;
     n.Plural = plural ? 1 : 0;
-    return true;
+    return FieldResult::Done;
   }
-  if (k == "POSITION") return TextValue(n.Position), true;
-  if (k == "ANCHORNOUN") return RefField(n.AnchorNoun, kNounRef), true;
-  if (k == "WEIGHT") return IntValue(n.Weight), true;
-  if (k == "SIZE") return IntValue(n.Size), true;
-  if (k == "KEY") return RefField(n.Key, kNounRef), true;
-  if (k == "SHOTS") return IntValue(n.Shots), true;
+  if (k == "POSITION") return Read(TextValue(n.Position));
+  if (k == "ANCHORNOUN") return Read(RefField(n.AnchorNoun, kNounRef));
+  if (k == "WEIGHT") return Read(IntValue(n.Weight));
+  if (k == "SIZE") return Read(IntValue(n.Size));
+  if (k == "KEY") return Read(RefField(n.Key, kNounRef));
+  if (k == "SHOTS") return Read(IntValue(n.Shots));
   TextBlock* text = k == "DESCRIPTION" ? &noun_->Description
                     : k == "PUSH"      ? &noun_->Push
                     : k == "PULL"      ? &noun_->Pull
@@ -136,8 +131,8 @@ bool Parser::NounField() {
                     : k == "PLAY"      ? &noun_->Play
                     : k == "TEXT"      ? &noun_->Text
                                        : nullptr;
-  if (text) return Exactly(0) && (OpenBlock(*text), true), true;
-  return false;
+  if (text) return Read(OpenText(*text));
+  return FieldResult::NotMine;
 }
 
 bool Parser::StartCreature() {
@@ -152,30 +147,32 @@ bool Parser::StartCreature() {
   return true;
 }
 
-bool Parser::CreatureField() {
-  error_.clear();
+bool Parser::GenderValue(std::uint8_t& gender) {
+  if (!Exactly(1)) return false;
+  std::string g = Upper(words_[1]);
+  long v;
+  if (g == "IT") gender = 0;
+  else if (g == "FEMALE") gender = 1;
+  else if (g == "MALE") gender = 2;
+  else if (ParseLong(g, v) && v >= 0 && v <= 255) gender = static_cast<std::uint8_t>(v);
+  else return Fail("gender is it, female or male (or a number up to 255)");
+  return true;
+}
+
+Parser::FieldResult Parser::CreatureField() {
   CreatureRecord& c = creature_->Record;
-  if (ThingField(c, creature_->Contents)) return true;
+  if (FieldResult shared = ThingField(c, creature_->Contents); shared != FieldResult::NotMine) return shared;
   const std::string& k = keyword_;
-  if (k == "FOLLOWS") return BoolValue(c.Follows), true;
-  if (k == "HOSTILE") return BoolValue(c.Hostile), true;
-  if (k == "WEAPON") return RefField(c.KillingWeapon, kNounRef), true;
-  if (k == "ATTACKED") return IntValue(c.TimesAttacked), true;
-  if (k == "TOLERATES") return IntValue(c.AttacksTolerated), true;
-  if (k == "PATIENCE") return IntValue(c.Patience), true;
-  if (k == "WAITED") return IntValue(c.TurnsWaited), true;
-  if (k == "GENDER") {
-    if (!Exactly(1)) return true;
-    std::string g = Upper(words_[1]);
-    if (g == "IT" || g == "0") c.Gender = 0;
-    else if (g == "FEMALE" || g == "1") c.Gender = 1;
-    else if (g == "MALE" || g == "2") c.Gender = 2;
-    else if (long v; ParseLong(g, v) && v >= 0 && v <= 255) c.Gender = static_cast<std::uint8_t>(v);
-    else Fail("gender is it, female or male (or a number up to 255)");
-    return true;
-  }
-  if (k == "DESCRIPTION") return Exactly(0) && (OpenBlock(creature_->Description), true), true;
-  return false;
+  if (k == "FOLLOWS") return Read(BoolValue(c.Follows));
+  if (k == "HOSTILE") return Read(BoolValue(c.Hostile));
+  if (k == "WEAPON") return Read(RefField(c.KillingWeapon, kNounRef));
+  if (k == "ATTACKED") return Read(IntValue(c.TimesAttacked));
+  if (k == "TOLERATES") return Read(IntValue(c.AttacksTolerated));
+  if (k == "PATIENCE") return Read(IntValue(c.Patience));
+  if (k == "WAITED") return Read(IntValue(c.TurnsWaited));
+  if (k == "GENDER") return Read(GenderValue(c.Gender));
+  if (k == "DESCRIPTION") return Read(OpenText(creature_->Description));
+  return FieldResult::NotMine;
 }
 
 }  // namespace plyx::gamewriter::source

@@ -13,8 +13,6 @@
 namespace plyx::inspect {
 namespace {
 
-const char* kDirections[] = {"north", "south", "east", "west", "northeast", "northwest",
-                             "southeast", "southwest", "up", "down", "enter", "exit"};
 const int kOpposite[] = {1, 0, 3, 2, 7, 6, 5, 4, 9, 8, 11, 10};
 
 // A DOT string's inside, in UTF-8: code page 437 letters as themselves,
@@ -79,7 +77,7 @@ void CommandMoves(const gamewriter::Game& game, std::ostringstream& out) {
           out << "  " << Id(from) << " -> " << Id(p1) << " [label=\"" << Escaped(label)
               << "\", style=dashed, color=blue];\n";
         if (t == 153 && p1 >= 1 && p1 <= 12 && game.Rooms.count(p2))
-          out << "  " << Id(from) << " -> " << Id(p2) << " [label=\"" << kDirections[p1 - 1] << " (" << Escaped(label)
+          out << "  " << Id(from) << " -> " << Id(p2) << " [label=\"" << ExitName(p1 - 1) << " (" << Escaped(label)
               << ")\", style=dashed, color=blue];\n";
       }
       negated = false;
@@ -113,10 +111,10 @@ std::string MapOf(const gamewriter::Game& game) {
       int to = r.Exits[e];
       if (drawn.count({n, e})) continue;
       if (to > 1000) {
-        std::string note = Id(n) + "_" + kDirections[e];
+        std::string note = Id(n) + "_" + ExitName(e);
         out << "  " << note << " [shape=plaintext, fontsize=10, label=\"" << Escaped(MessageLabel(game, to - 1000))
             << "\"];\n";
-        out << "  " << Id(n) << " -> " << note << " [label=\"" << kDirections[e] << "\", style=dotted];\n";
+        out << "  " << Id(n) << " -> " << note << " [label=\"" << ExitName(e) << "\", style=dotted];\n";
         continue;
       }
       if (!isRoom(to)) continue;
@@ -124,10 +122,10 @@ std::string MapOf(const gamewriter::Game& game) {
       bool paired = to != n && game.Rooms.at(to).Record.Exits[back] == n;
       if (paired) {
         drawn.insert({to, back});
-        out << "  " << Id(n) << " -> " << Id(to) << " [label=\"" << kDirections[e] << " / " << kDirections[back]
+        out << "  " << Id(n) << " -> " << Id(to) << " [label=\"" << ExitName(e) << " / " << ExitName(back)
             << "\", dir=both];\n";
       } else {
-        out << "  " << Id(n) << " -> " << Id(to) << " [label=\"" << kDirections[e] << "\"];\n";
+        out << "  " << Id(n) << " -> " << Id(to) << " [label=\"" << ExitName(e) << "\"];\n";
       }
     }
     if (r.SpecialRoom != 0 && isRoom(r.SpecialRoom)) {

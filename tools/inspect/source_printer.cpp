@@ -163,12 +163,10 @@ class Printer {
     out_ << "  name " << TextValue(r.Name.str()) << "\n";
     if (!r.LocalVerb.empty()) out_ << "  localverb " << WordValue(r.LocalVerb.str()) << "\n";
     if (!r.LocalSynonyms.empty()) out_ << "  localsynonyms " << ListValue(r.LocalSynonyms.str()) << "\n";
-    static const char* kExits[] = {"north", "south",     "east",      "west",      "northeast", "northwest",
-                                   "southeast", "southwest", "up", "down", "enter", "exit"};
     for (int e = 0; e < kDirectionCount; ++e) {
       int v = r.Exits[e];
       if (v == 0) continue;
-      out_ << "  " << kExits[e] << " ";
+      out_ << "  " << ExitName(e) << " ";
       if (v > 1000) out_ << "message " << v - 1000 << "\n";
       else out_ << RefText(v, kRoom) << "\n";
     }
