@@ -20,7 +20,6 @@ bool IsWordChar(char c) {
          (c >= 'a' && c <= 'z');
 }
 
-char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

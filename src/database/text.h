@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ascii_case.h"
+
 namespace plyx {
 
 template <std::size_t N>
@@ -53,8 +55,8 @@ using RoomNameText = BoundedText<30>;
 // The character set that makes up a word for FirstWord.
 bool IsWordChar(char c);
 
-// ASCII case only: game texts are code page 437 bytes.
-char UpperChar(char c);
+// ASCII case only (UpperChar, from platform/ascii_case.h): game texts are
+// code page 437 bytes.
 bool SameIgnoringCase(std::string_view a, std::string_view b);
 
 void TrimUpper(std::string& text);

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/ascii_case.h"
 #include "platform/files.h"
 
 namespace plyx {
@@ -19,16 +20,8 @@ namespace {
 Disk gRealDisk;
 Disk* gDisk = nullptr;
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-std::string Uppered(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = Upper(c);
-  return out;
-}
-
 bool EndsWithSavedExtension(const std::string& name) {
-  return name.size() > 4 && Uppered(name.substr(name.size() - 4)) == ".$AV";
+  return name.size() > 4 && Uppered(name.substr(name.size() - 4)) == kSavedGameExtension;
 }
 
 bool IsRegularEntry(const std::string& name) {

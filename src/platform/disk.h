@@ -33,6 +33,9 @@ class Disk {
 Disk& TheDisk();
 void SetDisk(Disk* disk);
 
+// The extension of a saved game's file name.
+inline constexpr std::string_view kSavedGameExtension = ".$AV";
+
 // The names on disk of the saved games (files "*.$AV", any letter case) in
 // the current directory, sorted alphabetically without regard to case so
 // that the order never depends on the file system.

@@ -23,7 +23,7 @@ bool Parser::PatternWords(std::size_t from, std::vector<PatternWord>& out) {
   while (at != std::string::npos && (at = rest_.find_first_not_of(kBlanks, at)) != std::string::npos) {
     if (rest_[at] != '"') {
       std::size_t end = rest_.find_first_of(kBlanks, at);
-      out.push_back({Upper(rest_.substr(at, end == std::string::npos ? end : end - at)), false});
+      out.push_back({Uppered(rest_.substr(at, end == std::string::npos ? end : end - at)), false});
       at = end;
       continue;
     }

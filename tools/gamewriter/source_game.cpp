@@ -35,7 +35,7 @@ bool Parser::GlobalLine() {
   }
   if (k == "GAME") {
     if (!Exactly(1)) return false;
-    std::string name = Upper(words_[1]);
+    std::string name = Uppered(words_[1]);
     if (name.size() > 8) return Fail("a game name has 1 to 8 characters");
     if (!NamesAFileHere(name))
       return Fail("the game name \"" + name + "\" holds /, \\, :, .. or a control character");
@@ -59,7 +59,7 @@ bool Parser::GlobalLine() {
   }
   if (k == "VERB") {
     if (!Need(1)) return false;
-    int v = VerbNumberOf(Upper(words_[1]));
+    int v = VerbNumberOf(Uppered(words_[1]));
     if (v < 0) return Fail("\"" + words_[1] + "\" is not a verb name");
     LineText list;
     if (!ListValue(list, 2)) return false;
@@ -100,7 +100,7 @@ bool Parser::BreakingLine() {
   }
   if (k == "OMIT" || k == "TRUNCATE") {
     if (!Need(1)) return false;
-    std::string ext = Upper(words_[1]);
+    std::string ext = Uppered(words_[1]);
     static const char* kFiles[] = {"DA1", "DA2", "DA3", "DA4", "DA5", "D$$", "TTL", "INS"};
     bool known = false;
     for (const char* f : kFiles) known = known || ext == f;
@@ -118,7 +118,7 @@ bool Parser::BreakingLine() {
   }
   if (k == "DA1") {
     if (!Need(1)) return false;
-    std::string what = Upper(words_[1]);
+    std::string what = Uppered(words_[1]);
     long n;
     if (what == "KEEP") {
       if (!Exactly(2) || !ParseLong(words_[2], n) || n < 0) return Fail("da1 keep takes a line count");
@@ -126,18 +126,12 @@ bool Parser::BreakingLine() {
       return true;
     }
     if (what != "REPLACE" && what != "INSERT") return Fail("da1 takes replace, insert or keep");
-    if (!Need(2) || !ParseLong(words_[2], n) || n < 1) return Fail("da1 " + Lower(what) + " takes a line number and a text");
+    if (!Need(2) || !ParseLong(words_[2], n) || n < 1) return Fail("da1 " + Lowered(what) + " takes a line number and a text");
     game_.DA1Edits.push_back({what == "REPLACE" ? DA1Edit::Replace : DA1Edit::Insert,
                               static_cast<int>(n), RestAfter(3), line_});
     return true;
   }
   return Fail("unknown keyword \"" + words_[0] + "\"");
-}
-
-std::string Parser::Lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
 }
 
 bool Parser::IsGlobalKeyword() const {

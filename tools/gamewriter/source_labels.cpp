@@ -21,7 +21,7 @@ bool Parser::Header(RefKind kind, int first, int last, const std::string& what, 
       number = static_cast<int>(v);
       haveNumber = true;
     } else if (label.empty() && !IsNumber(words_[i])) {
-      label = Upper(words_[i]);
+      label = Uppered(words_[i]);
     } else {
       return Fail(keyword_ + " takes a label and a number");
     }

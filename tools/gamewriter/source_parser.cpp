@@ -9,12 +9,6 @@
 
 namespace plyx::gamewriter::source {
 
-std::string Upper(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
 std::string Trim(const std::string& s) {
   std::size_t a = s.find_first_not_of(kBlanks);
   if (a == std::string::npos) return "";
@@ -85,7 +79,7 @@ bool Parser::Line(const std::string& raw) {
   words_ = Words(text);
   if (words_.empty()) return true;
   rest_ = text;
-  keyword_ = Upper(words_[0]);
+  keyword_ = Uppered(words_[0]);
   block_ = nullptr;  // a text block runs only until the next keyword
   FieldResult field = FieldResult::NotMine;
   switch (section_) {

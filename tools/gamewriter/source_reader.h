@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "database/text.h"
 #include "game_model.h"
 
 namespace plyx::gamewriter::source {
@@ -45,7 +46,6 @@ struct Pending {
 // What separates words; a line of these only is an empty line.
 inline constexpr const char* kBlanks = " \t\r\v\f";
 
-std::string Upper(std::string s);
 std::string Trim(const std::string& s);
 std::vector<std::string> Words(const std::string& text);
 bool ParseLong(const std::string& word, long& out);
@@ -102,7 +102,6 @@ class Parser {
   // --- the game's own statements ----------------------------------------
   bool GlobalLine();
   bool BreakingLine();
-  static std::string Lower(std::string s);
   bool IsGlobalKeyword() const;
 
   // --- rooms, nouns and creatures ---------------------------------------

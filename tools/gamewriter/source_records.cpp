@@ -20,7 +20,7 @@ bool Parser::StartRoom() {
 
 Parser::FieldResult Parser::ExitField(int16& exit) {
   auto target = [p = &exit]() -> int16& { return *p; };
-  if (words_.size() == 3 && Upper(words_[1]) == "MESSAGE")
+  if (words_.size() == 3 && Uppered(words_[1]) == "MESSAGE")
     return Read(RefValue(words_[2], kMessageRef, target, 1000));
   return Read(Exactly(1) && RefValue(words_[1], kRoomRef, target));
 }
@@ -42,8 +42,8 @@ Parser::FieldResult Parser::RoomField() {
   if (k == "KILLSPLAYER") return Read(BoolValue(r.KillsPlayer));
   if (k == "POINTS") return Read(IntValue(r.Points));
   if (k == "LIGHT") {
-    if (words_.size() == 2 && Upper(words_[1]) == "DARK") r.Light = 1;
-    else if (words_.size() == 2 && Upper(words_[1]) == "LIT") r.Light = 0;
+    if (words_.size() == 2 && Uppered(words_[1]) == "DARK") r.Light = 1;
+    else if (words_.size() == 2 && Uppered(words_[1]) == "LIT") r.Light = 0;
     else return Read(RefField(r.Light, kNounRef));
     return FieldResult::Done;
   }
@@ -149,7 +149,7 @@ bool Parser::StartCreature() {
 
 bool Parser::GenderValue(std::uint8_t& gender) {
   if (!Exactly(1)) return false;
-  std::string g = Upper(words_[1]);
+  std::string g = Uppered(words_[1]);
   long v;
   if (g == "IT") gender = 0;
   else if (g == "FEMALE") gender = 1;

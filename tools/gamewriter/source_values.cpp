@@ -35,7 +35,7 @@ bool Parser::BoolValue(bool& out) {
     return true;
   }
   if (!Exactly(1)) return false;
-  std::string v = Upper(words_[1]);
+  std::string v = Uppered(words_[1]);
   if (v == "YES" || v == "TRUE" || v == "1") out = true;
   else if (v == "NO" || v == "FALSE" || v == "0") out = false;
   else return Fail(keyword_ + " is yes or no, not \"" + words_[1] + "\"");
@@ -84,7 +84,7 @@ bool Parser::WordValue(ShortText& out) {
   }
   if (!Exactly(1)) return false;
   if (words_[1].size() > 22) return Fail(keyword_ + " holds at most 22 characters");
-  out = Upper(words_[1]);
+  out = Uppered(words_[1]);
   return true;
 }
 
@@ -100,7 +100,7 @@ bool Parser::RefValue(const std::string& word, unsigned allowed, std::function<i
     pending_.push_back({"", line_, allowed, v + offset, std::move(target)});
     return true;
   }
-  pending_.push_back({Upper(word), line_, allowed, offset, std::move(target)});
+  pending_.push_back({Uppered(word), line_, allowed, offset, std::move(target)});
   return true;
 }
 

@@ -190,10 +190,7 @@ class Printer {
   template <typename Record>
   void Thing(int n, const Record& r, const std::optional<int16>& contents) {
     std::string label = labels_.Of(n);
-    std::string upperLabel = label;
-    for (char& c : upperLabel)
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (r.Name.str() != upperLabel) out_ << "  name " << WordValue(r.Name.str()) << "\n";
+    if (r.Name.str() != Uppered(label)) out_ << "  name " << WordValue(r.Name.str()) << "\n";
     if (!r.ShortDescription.empty()) out_ << "  short " << TextValue(r.ShortDescription.str()) << "\n";
     if (r.Adjective.str() != "NO_ADJ") out_ << "  adjective " << WordValue(r.Adjective.str()) << "\n";
     bool listed = !r.Synonyms.empty();
