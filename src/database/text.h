@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -74,6 +75,13 @@ std::int16_t NumberInText(std::string_view text);
 // decimal digits and nothing else; 0 when it is not one. Kept within
 // -32768 to 32767.
 std::int16_t WholeNumberOf(std::string_view text);
+
+// A word that is a decimal number and nothing else: a sign where `signs`
+// allows one, then digits. Long runs of digits stay at kDecimalLimit (or
+// its negative) instead of overflowing. nullopt when it is no number.
+enum class Signs { None, MinusOnly, PlusOrMinus };
+inline constexpr std::int64_t kDecimalLimit = 1'000'000'000'000'000'000;
+std::optional<std::int64_t> DecimalValue(std::string_view word, Signs signs = Signs::PlusOrMinus);
 
 // Convenience forms that return the changed copy.
 std::string TrimmedUpper(std::string_view text);

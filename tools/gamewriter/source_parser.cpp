@@ -27,17 +27,11 @@ std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
+// A number of at most nine digits, so that every count fits an int.
 bool ParseLong(const std::string& word, long& out) {
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < word.size() && (word[i] == '-' || word[i] == '+')) negative = word[i++] == '-';
-  if (i == word.size() || word.size() - i > 9) return false;
-  long v = 0;
-  for (; i < word.size(); ++i) {
-    if (word[i] < '0' || word[i] > '9') return false;
-    v = v * 10 + (word[i] - '0');
-  }
-  out = negative ? -v : v;
+  std::optional<std::int64_t> v = DecimalValue(word);
+  if (!v || *v > 999'999'999 || *v < -999'999'999) return false;
+  out = static_cast<long>(*v);
   return true;
 }
 
