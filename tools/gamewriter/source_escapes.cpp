@@ -6,7 +6,9 @@ namespace {
 
 bool Plain(unsigned char c) { return c >= ' ' && c <= '~'; }
 
-void AppendEscape(unsigned char c, std::string& out) {
+// `next` is the byte that follows: NUL before a digit is written \x00,
+// which no reader can take for an octal escape.
+void AppendEscape(unsigned char c, char next, std::string& out) {
   static const char kHex[] = "0123456789ABCDEF";
   switch (c) {
     case '\\': out += "\\\\"; return;
@@ -14,7 +16,12 @@ void AppendEscape(unsigned char c, std::string& out) {
     case '\t': out += "\\t"; return;
     case '\n': out += "\\n"; return;
     case '\r': out += "\\r"; return;
-    case '\0': out += "\\0"; return;
+    case '\0':
+      if (next < '0' || next > '9') {
+        out += "\\0";
+        return;
+      }
+      [[fallthrough]];
     default:
       out += "\\x";
       out += kHex[c >> 4];
@@ -33,20 +40,20 @@ int HexDigit(char c) {
 
 std::string EscapedBytes(std::string_view bytes) {
   std::string out;
-  for (char ch : bytes) {
-    unsigned char c = static_cast<unsigned char>(ch);
-    if (Plain(c) && c != '"' && c != '\\') out += ch;
-    else AppendEscape(c, out);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(bytes[i]);
+    if (Plain(c) && c != '"' && c != '\\') out += bytes[i];
+    else AppendEscape(c, i + 1 < bytes.size() ? bytes[i + 1] : '\0', out);
   }
   return out;
 }
 
 std::string Shown(std::string_view text) {
   std::string out;
-  for (char ch : text) {
-    unsigned char c = static_cast<unsigned char>(ch);
-    if (Plain(c)) out += ch;
-    else AppendEscape(c, out);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (Plain(c)) out += text[i];
+    else AppendEscape(c, i + 1 < text.size() ? text[i + 1] : '\0', out);
   }
   return out;
 }
