@@ -66,6 +66,9 @@ TEST(GameWriter, RefusesBadSourcesNamingTheLine) {
       {"game t\nmessage 1\n\"abc", "line 3: a quoted text line ends in a double quote"},
       {"game t\nmessage 1\n\"abc\\\"", "line 3: a quoted value ends in a lone \\ (write \\\\ for a backslash)"},
       {"game t\ncommand GET \"LAMP", "line 2: a quoted word ends in a double quote"},
+      {"game t\ncommand GET \"LA\"MP", "line 2: a quoted word is followed by a blank"},
+      {"game t\ncommand \"grab it\" LAMP", "line 2: \"grab it\" is not a verb name (nor ANY)"},
+      {"game t\ncommand DUMMY_VERB1\n  redirect \"x\\ty\"", "line 3: \"x\\ty\" is not a verb name (nor ANY)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);

@@ -1,7 +1,7 @@
 // Meta-commands: the pattern, the tokens and their parameters, the
 // redirection target.
-#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/token_table.h"
@@ -34,7 +34,8 @@ bool Parser::PatternWords(std::size_t from, std::vector<PatternWord>& out) {
     if (!UnescapedBytes(std::string_view(rest_).substr(at + 1, end - at - 1), bytes, error)) return Fail(error);
     out.push_back({bytes, true});
     at = end + 1;
-    if (at < rest_.size() && !std::strchr(kBlanks, rest_[at])) return Fail("a quoted word is followed by a blank");
+    if (at < rest_.size() && std::string_view(kBlanks).find(rest_[at]) == std::string_view::npos)
+      return Fail("a quoted word is followed by a blank");
   }
   return true;
 }
@@ -68,7 +69,7 @@ bool Parser::Pattern(std::size_t from, CommandRecord& r, int& key, std::string& 
   int verb = VerbNumberOf(texts[0]);
   bool placeholder = texts[0] == "VERB" || texts[0] == "NOUN" || texts[0] == "NAME";
   unknownVerb.clear();
-  if (verb < 0 && !(target && placeholder)) unknownVerb = words_[from];
+  if (verb < 0 && !(target && placeholder)) unknownVerb = words[0].Quoted ? words[0].Text : words_[from];
   key = verb < 0 ? 0 : verb;
   creature.clear();
   if (addressee.empty()) return true;
