@@ -48,7 +48,7 @@ void Warn(const std::string& source, const gw::Game& game, const std::string& ou
   std::filesystem::path here = std::filesystem::current_path();
   std::filesystem::path files = std::filesystem::absolute(std::filesystem::path(outDir) / game.Name);
   if (!plyx::inspect::LoadForInspection(files.string(), error)) {
-    std::fprintf(stderr, "plyx-gamewriter: warning: plyx cannot load %s: %s\n", game.Name.c_str(), error.c_str());
+    std::fprintf(stderr, "plyx-gamewriter: warning: plyx cannot load %s: %s\n", game.Name.c_str(), gw::Shown(error).c_str());
   } else {
     for (const plyx::inspect::Problem& p : plyx::inspect::CheckProblems())
       std::fprintf(stderr, "plyx-gamewriter: warning: %s: %s%s\n", source.c_str(), LineOf(game, p).c_str(),

@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
   if (game.empty()) return Usage();
   std::string error;
   if (!plyx::inspect::LoadForInspection(game, error)) {
-    std::fprintf(stderr, "plyx-inspect: %s\n", error.c_str());
+    std::fprintf(stderr, "plyx-inspect: %s\n", plyx::gamewriter::Shown(error).c_str());
     return 2;
   }
   if (mode == "--check") {
