@@ -23,6 +23,7 @@ struct Stream {
 };
 
 Stream g_stream;
+bool g_scriptingOn = false;
 
 void Put(char c) {
   g_stream.buffer[g_stream.count++] = c;
@@ -45,9 +46,11 @@ void EndCall() { FlushGameOutput(); }
 
 }  // namespace
 
+bool& ScriptingOn() { return g_scriptingOn; }
+
 void OpenGameOutput() {
   g_stream = Stream{};
-  State().ScriptingOn = false;
+  ScriptingOn() = false;
 }
 
 std::uint8_t FlushGameOutput() {
@@ -62,7 +65,7 @@ std::uint8_t FlushGameOutput() {
     ConsoleWrite(text);
   }
   std::uint8_t result = 0;
-  if (State().ScriptingOn) {
+  if (ScriptingOn()) {
     for (char c : text) {
       std::uint8_t status = TheConsole().PrintChar(g_stream.port, static_cast<std::uint8_t>(c));
       if ((status & kSelected) == 0) {

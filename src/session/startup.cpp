@@ -209,7 +209,7 @@ void CenterLine(std::string_view text) {
 void ShowTitle() {
   WorldState& state = State();
   SetColours("DEFAULT");
-  state.ScriptingOn = false;
+  ScriptingOn() = false;
   GameWriteLine(" ");
   state.LinesSincePause = 1;
   TextFile title;

@@ -130,7 +130,7 @@ TEST_F(LineEditorTest, ColoursAndCursorAroundTheRead) {
 }
 
 TEST_F(LineEditorTest, ThePrinterGetsEveryEchoedCharacter) {
-  State().ScriptingOn = true;
+  ScriptingOn() = true;
   FunctionKeysOn = true;
   console.AddKeys("ab\b" + F1 + "x\r" + F8);
   EXPECT_EQ(ReadCommandLine(), "GET X");
@@ -144,7 +144,7 @@ TEST_F(LineEditorTest, ThePrinterGetsEveryEchoedCharacter) {
 // screen gets only what the keys mean, the printer the echo as always.
 TEST_F(LineEditorTest, AKeyboardThatEchoesItselfGetsNoSecondEcho) {
   console.SetInputEchoes(true);
-  State().ScriptingOn = true;
+  ScriptingOn() = true;
   FunctionKeysOn = true;
   console.AddKeys("lx\b" + F8 + "ook\r" + "-" + "+");
   EXPECT_EQ(ReadCommandLine(), "LOOK");
@@ -161,7 +161,7 @@ TEST_F(LineEditorTest, EndOfInputLeavesTheRead) {
 }
 
 TEST_F(LineEditorTest, HitReturnWaitsOnTheConsolesOwnLineInput) {
-  State().ScriptingOn = true;
+  ScriptingOn() = true;
   console.AddKeys("xyz\r");
   HitReturn();
   const std::string pause = "                    -- Hit <RETURN> to continue --";
@@ -215,7 +215,7 @@ TEST(ReadCommandLine, EndOfInputReachesTheCaller) {
 
 TEST(HitReturn, WaitsForReturnThroughTheConsoleLine) {
   test_support::UseScriptedConsole use("typed\rnext");
-  State().ScriptingOn = true;
+  ScriptingOn() = true;
   HitReturn();
   EXPECT_EQ(use.console.Written(), "\r\n                    -- Hit <RETURN> to continue --typed\r\n\r\n");
   // The console's echo never reaches the printer.

@@ -105,7 +105,7 @@ TEST_F(PrinterFileTest, TranscriptHoldsWhatWasShownBetweenScriptAndUnscript) {
   ThePrinterFile().SetPath("GAME.PRN");
   GameWriteLine("before");
   StartScript();
-  ASSERT_TRUE(State().ScriptingOn);
+  ASSERT_TRUE(ScriptingOn());
   std::size_t from = console.Written().size();
   GameWriteLine(" ");
   GameWrite("Now what? ");
@@ -135,7 +135,7 @@ TEST_F(PrinterFileTest, ScriptInADirectoryThatCannotBeWrittenIsNotReady) {
   OpenGameOutput();
   ThePrinterFile().SetPath("locked/GAME.PRN");
   StartScript();
-  EXPECT_FALSE(State().ScriptingOn);
+  EXPECT_FALSE(ScriptingOn());
   EXPECT_EQ(console.Written(), " *** Printer is not ready to Print ***\r\n");
 }
 
@@ -147,7 +147,7 @@ TEST_F(PrinterFileTest, ScriptWhenThePrinterFileIsADirectoryIsNotReady) {
   OpenGameOutput();
   ThePrinterFile().SetPath("GAME.PRN");
   StartScript();
-  EXPECT_FALSE(State().ScriptingOn);
+  EXPECT_FALSE(ScriptingOn());
   EXPECT_EQ(console.Written(), " *** Printer is not ready to Print ***\r\n");
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "database/record_fields.h"
 #include "database/text.h"
 #include "game_model.h"
 
@@ -93,6 +94,36 @@ class Parser {
   bool RefValue(const std::string& word, unsigned allowed, std::function<int16&()> target,
                 int offset = 0);
   bool RefField(int16& field, unsigned allowed);
+
+  // A field that its record's field table gives a keyword, read in the
+  // table's source form; NotMine when no field of the record has this one.
+  template <typename Record>
+  FieldResult TableField(Record& r) {
+    FieldResult result = FieldResult::NotMine;
+    ForEachField<Record>([&](const auto& field) {
+      if (result != FieldResult::NotMine || field.form == SourceForm::Own ||
+          Uppered(std::string(field.keyword)) != keyword_)
+        return;
+      result = Read(FormValue(field.form, r.*field.member));
+    });
+    return result;
+  }
+  bool FormValue(SourceForm, bool& v) { return BoolValue(v); }
+  bool FormValue(SourceForm form, int16& v);
+  template <std::size_t N>
+  bool FormValue(SourceForm form, BoundedText<N>& v) {
+    if constexpr (N == ShortText::kCapacity) {
+      if (form == SourceForm::Word) return WordValue(v);
+    }
+    if constexpr (N == LineText::kCapacity) {
+      if (form == SourceForm::List) return ListValue(v);
+    }
+    return TextValue(v);
+  }
+  template <typename Value>
+  bool FormValue(SourceForm, Value&) {  // no table form: read by a rule of its own
+    return true;
+  }
   bool ContentsValue(std::optional<int16>& field);
 
   // --- labels -----------------------------------------------------------

@@ -30,17 +30,7 @@ Parser::FieldResult Parser::RoomField() {
   const std::string& k = keyword_;
   for (int d = 0; d < kDirectionCount; ++d)
     if (k == kDirectionNames[d]) return ExitField(r.Exits[d]);
-  if (k == "NAME") return Read(TextValue(r.Name));
-  if (k == "LOCALVERB") return Read(WordValue(r.LocalVerb));
-  if (k == "LOCALSYNONYMS") return Read(ListValue(r.LocalSynonyms));
-  if (k == "SPECIALROOM") return Read(RefField(r.SpecialRoom, kRoomRef));
-  if (k == "SPECIALNOUN") return Read(RefField(r.SpecialNoun, kNounRef));
-  if (k == "SEEN") return Read(BoolValue(r.Seen));
-  if (k == "LOCKEDDOOR") return Read(BoolValue(r.LockedDoor));
-  if (k == "ENDSGAME") return Read(BoolValue(r.EndsGame));
-  if (k == "WINSGAME") return Read(BoolValue(r.WinsGame));
-  if (k == "KILLSPLAYER") return Read(BoolValue(r.KillsPlayer));
-  if (k == "POINTS") return Read(IntValue(r.Points));
+  if (FieldResult tabled = TableField(r); tabled != FieldResult::NotMine) return tabled;
   if (k == "LIGHT") {
     if (words_.size() == 2 && Uppered(words_[1]) == "DARK") r.Light = 1;
     else if (words_.size() == 2 && Uppered(words_[1]) == "LIT") r.Light = 0;
@@ -72,9 +62,7 @@ bool Parser::StartNoun() {
 template <typename Record>
 Parser::FieldResult Parser::ThingField(Record& r, std::optional<int16>& contents) {
   const std::string& k = keyword_;
-  if (k == "NAME") return Read(WordValue(r.Name));
-  if (k == "SHORT") return Read(TextValue(r.ShortDescription));
-  if (k == "ADJECTIVE") return Read(WordValue(r.Adjective));
+  if (FieldResult tabled = TableField(r); tabled != FieldResult::NotMine) return tabled;
   if (k == "SYNONYMS") {
     if (!ListValue(r.Synonyms)) return FieldResult::Failed;
     if (!synonymsSet_) r.HasSynonyms = true;
@@ -84,8 +72,6 @@ Parser::FieldResult Parser::ThingField(Record& r, std::optional<int16>& contents
     synonymsSet_ = true;
     return Read(BoolValue(r.HasSynonyms));
   }
-  if (k == "LOCATION") return Read(RefField(r.Location, kAnyRef & ~kMessageRef));
-  if (k == "POINTS") return Read(IntValue(r.Points));
   if (k == "CONTENTS") return Read(ContentsValue(contents));
   return FieldResult::NotMine;
 }
@@ -94,36 +80,12 @@ Parser::FieldResult Parser::NounField() {
   NounRecord& n = noun_->Record;
   if (FieldResult shared = ThingField(n, noun_->Contents); shared != FieldResult::NotMine) return shared;
   const std::string& k = keyword_;
-  struct Flag {
-    const char* word;
-    bool NounRecord::*field;
-  };
-  static const Flag kFlags[] = {
-      {"PUSHABLE", &NounRecord::Pushable},   {"PULLABLE", &NounRecord::Pullable},
-      {"TURNABLE", &NounRecord::Turnable},   {"PLAYABLE", &NounRecord::Playable},
-      {"READABLE", &NounRecord::Readable},   {"ON", &NounRecord::IsOn},
-      {"OPENABLE", &NounRecord::Openable},   {"OPEN", &NounRecord::IsOpen},
-      {"LOCKABLE", &NounRecord::Lockable},   {"LOCKED", &NounRecord::IsLocked},
-      {"EDIBLE", &NounRecord::Edible},       {"WEARABLE", &NounRecord::Wearable},
-      {"DRINKABLE", &NounRecord::Drinkable}, {"POISONOUS", &NounRecord::Poisonous},
-      {"MOVABLE", &NounRecord::Movable},     {"LIGHTSOURCE", &NounRecord::LightSource},
-      {"CANSHOOT", &NounRecord::CanShoot},   {"ANCHOR", &NounRecord::IsAnchor},
-      {"WINSWHENTAKEN", &NounRecord::WinsWhenTaken},
-  };
-  for (const Flag& f : kFlags)
-    if (k == f.word) return Read(BoolValue(n.*f.field));
   if (k == "PLURAL") {
     bool plural = false;
     if (!BoolValue(plural)) return FieldResult::Failed;
     n.Plural = plural ? 1 : 0;
     return FieldResult::Done;
   }
-  if (k == "POSITION") return Read(TextValue(n.Position));
-  if (k == "ANCHORNOUN") return Read(RefField(n.AnchorNoun, kNounRef));
-  if (k == "WEIGHT") return Read(IntValue(n.Weight));
-  if (k == "SIZE") return Read(IntValue(n.Size));
-  if (k == "KEY") return Read(RefField(n.Key, kNounRef));
-  if (k == "SHOTS") return Read(IntValue(n.Shots));
   TextBlock* text = k == "DESCRIPTION" ? &noun_->Description
                     : k == "PUSH"      ? &noun_->Push
                     : k == "PULL"      ? &noun_->Pull
@@ -163,13 +125,6 @@ Parser::FieldResult Parser::CreatureField() {
   CreatureRecord& c = creature_->Record;
   if (FieldResult shared = ThingField(c, creature_->Contents); shared != FieldResult::NotMine) return shared;
   const std::string& k = keyword_;
-  if (k == "FOLLOWS") return Read(BoolValue(c.Follows));
-  if (k == "HOSTILE") return Read(BoolValue(c.Hostile));
-  if (k == "WEAPON") return Read(RefField(c.KillingWeapon, kNounRef));
-  if (k == "ATTACKED") return Read(IntValue(c.TimesAttacked));
-  if (k == "TOLERATES") return Read(IntValue(c.AttacksTolerated));
-  if (k == "PATIENCE") return Read(IntValue(c.Patience));
-  if (k == "WAITED") return Read(IntValue(c.TurnsWaited));
   if (k == "GENDER") return Read(GenderValue(c.Gender));
   if (k == "DESCRIPTION") return Read(OpenText(creature_->Description));
   return FieldResult::NotMine;

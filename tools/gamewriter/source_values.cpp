@@ -104,6 +104,15 @@ bool Parser::RefValue(const std::string& word, unsigned allowed, std::function<i
   return true;
 }
 
+bool Parser::FormValue(SourceForm form, int16& v) {
+  switch (form) {
+    case SourceForm::Room: return RefField(v, kRoomRef);
+    case SourceForm::Noun: return RefField(v, kNounRef);
+    case SourceForm::Place: return RefField(v, kAnyRef & ~kMessageRef);
+    default: return IntValue(v);
+  }
+}
+
 bool Parser::RefField(int16& field, unsigned allowed) {
   if (!Exactly(1)) return false;
   int16* p = &field;
