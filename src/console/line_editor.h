@@ -4,11 +4,6 @@
 
 namespace plyx {
 
-// True only while the main loop waits for a command.
-extern bool FunctionKeysOn;
-// The echo shows letters in upper case (off with the "/L" option).
-extern bool EchoUpperCase;
-
 // Opens the keyboard stream and gives the console its first text colour
 // (yellow on black, or bright white on black on a monochrome screen).
 void OpenKeyboardStream();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/console_state.h"
 #include "console/game_output.h"
 #include "console/screen.h"
 #include "database/world.h"
@@ -26,15 +27,10 @@ class LineEditorTest : public ::testing::Test {
   void SetUp() override {
     ResetWorld();
     SetConsole(&console);
+    ResetConsoleState();
     OpenGameOutput();
-    Colours() = kDefaultColours;
-    FunctionKeysOn = false;
-    EchoUpperCase = true;
   }
-  void TearDown() override {
-    FunctionKeysOn = false;
-    EchoUpperCase = true;
-  }
+  void TearDown() override { ResetConsoleState(); }
   ScriptedConsole console;
 };
 
@@ -87,8 +83,8 @@ TEST_F(LineEditorTest, KeySequencesGiveTheirLineAndEcho) {
     SCOPED_TRACE(c.name);
     ScriptedConsole fresh(c.keys);
     SetConsole(&fresh);
-    FunctionKeysOn = c.functionKeys;
-    EchoUpperCase = c.echoUpper;
+    TheConsoleState().functionKeysOn = c.functionKeys;
+    TheConsoleState().echoUpperCase = c.echoUpper;
     EXPECT_EQ(ReadCommandLine(), c.line);
     EXPECT_EQ(fresh.Written(), c.echo);
     EXPECT_EQ(fresh.KeysLeft(), 0u);
@@ -112,7 +108,7 @@ TEST_F(LineEditorTest, QuestionMarkShowsTheKeyHelpAndGivesLook) {
     SCOPED_TRACE(c.name);
     ScriptedConsole fresh(c.keys);
     SetConsole(&fresh);
-    FunctionKeysOn = c.functionKeys;
+    TheConsoleState().functionKeysOn = c.functionKeys;
     State().LastDescribedRoom = 5;
     EXPECT_EQ(ReadCommandLine(), "LOOK");
     const std::string& written = fresh.Written();
@@ -131,7 +127,7 @@ TEST_F(LineEditorTest, ColoursAndCursorAroundTheRead) {
 
 TEST_F(LineEditorTest, ThePrinterGetsEveryEchoedCharacter) {
   ScriptingOn() = true;
-  FunctionKeysOn = true;
+  TheConsoleState().functionKeysOn = true;
   console.AddKeys("ab\b" + F1 + "x\r" + F8);
   EXPECT_EQ(ReadCommandLine(), "GET X");
   EXPECT_EQ(ReadCommandLine(), "LOOK");
@@ -145,7 +141,7 @@ TEST_F(LineEditorTest, ThePrinterGetsEveryEchoedCharacter) {
 TEST_F(LineEditorTest, AKeyboardThatEchoesItselfGetsNoSecondEcho) {
   console.SetInputEchoes(true);
   ScriptingOn() = true;
-  FunctionKeysOn = true;
+  TheConsoleState().functionKeysOn = true;
   console.AddKeys("lx\b" + F8 + "ook\r" + "-" + "+");
   EXPECT_EQ(ReadCommandLine(), "LOOK");
   EXPECT_EQ(ReadCommandLine(), "OOK");
