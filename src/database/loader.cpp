@@ -6,8 +6,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "database/change_journal.h"
 #include "database/record_ranges.h"
 #include "database/text.h"
+#include "database/word_index.h"
 #include "database/world.h"
 
 namespace plyx {
@@ -120,6 +122,9 @@ void ResetGameState() {
 
 // A game loaded before (tests load several) leaves nothing behind.
 void ForgetRecords() {
+  // Both point into the records that are about to go.
+  ForgetChanges();
+  ForgetWordIndex();
   GameTables& t = Tables();
   for (auto& r : t.Rooms) r.reset();
   for (auto& n : t.Nouns) n.reset();
@@ -375,8 +380,11 @@ bool LoadGame(const std::string& baseName, std::string& error) {
     return false;
 
   // Description lines are read where they stand, so no count is needed.
-  return OpenRecords(g_descriptionFile, baseName + ".D$$", kDescriptionLineSize, 0, "description",
-                     error);
+  if (!OpenRecords(g_descriptionFile, baseName + ".D$$", kDescriptionLineSize, 0, "description",
+                   error))
+    return false;
+  BuildWordIndex();
+  return true;
 }
 
 bool StartRoomIsARoom(const std::string& baseName, std::string& error) {

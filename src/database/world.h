@@ -68,6 +68,7 @@ struct WorldState {
   // question was answered right; not kept in saved games.
   int16 NumberAnswer = 0;
   bool AnswerCorrect = false;
+  friend bool operator==(const WorldState&, const WorldState&) = default;
 };
 
 // The fixed tables of the game: records, description ranges, verbs,

@@ -15,6 +15,7 @@ struct Candidate {
   int16 Number = 0;
   ShortText Adjective;
   ShortText Name;
+  friend bool operator==(const Candidate&, const Candidate&) = default;
 };
 
 constexpr int kMaxCandidates = 5;
@@ -60,6 +61,7 @@ struct SentenceState {
   // What IT, THEM, HIM and HER stand for.
   ShortText PronounNoun;
   ShortText PronounAdjective;
+  friend bool operator==(const SentenceState&, const SentenceState&) = default;
 };
 
 // The one sentence of the running program.

@@ -60,17 +60,16 @@ bool NameMatches(int thing, std::string_view word) {
 bool IsNounWord(std::string_view word) {
   const std::string w = TrimmedUpper(word);
   if (IsWholeNumber(w)) return true;
-  if (!w.empty())
-    for (int16 n : Nouns())
-      if (NameMatches(n, w)) return true;
-  return OneOf(w, kSpecialNouns);
+  bool named = false;
+  if (!w.empty()) ForEachThingNamed(w, [&](int thing) { return !(named = IsNoun(thing)); });
+  return named || OneOf(w, kSpecialNouns);
 }
 
 bool IsCreatureWord(std::string_view word) {
   if (word.empty()) return false;
-  for (int16 c : Creatures())
-    if (NameMatches(c, word)) return true;
-  return false;
+  bool named = false;
+  ForEachThingNamed(word, [&](int thing) { return !(named = IsCreature(thing)); });
+  return named;
 }
 
 bool IsNounOrCreature(std::string_view word) { return IsNounWord(word) || IsCreatureWord(word); }

@@ -84,6 +84,14 @@ void SaveGame() {
     GameWriteLine(kNameRefusal);
     return;
   }
+  if (!IsDosName(base)) {
+    GameWriteLine(kDosNameRefusal);
+    return;
+  }
+  if (std::string reason; !PrepareSavesFolder(reason)) {
+    GameWriteLine("Sorry, the game could not be saved. " + reason);
+    return;
+  }
   std::string nameOnDisk = base + std::string(kSavedGameExtension);
 
   std::int64_t need = kNewFileTenths;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "database/change_journal.h"
 #include "database/session_state.h"
 #include "database/loader.h"
 #include "database/text.h"
@@ -254,6 +255,8 @@ ReadResult ReadSavedGameText(std::string_view bytes, const GameIdentity& game) {
 }
 
 void ApplySavedGame(const SavedGame& saved) {
+  // The whole world changes at once: UNDO takes the restore back whole.
+  KeepAllRecords();
   const auto copy = [](auto&, auto& to, const auto& from) { to = from; };
   PairLines(saved::kStateLines, State(), saved.World, copy);
   State().RestoreCount = Add16(saved.World.RestoreCount, 1);

@@ -15,6 +15,7 @@ struct TurnState {
   // The presence check refused the current command: a QUIT that was never
   // asked does not end the game.
   bool PresenceRefused = false;
+  friend bool operator==(const TurnState&, const TurnState&) = default;
 };
 
 TurnState& Turn();

@@ -31,6 +31,7 @@ struct Transcript {
   std::string name;  // NAME of the game files; found after writing when empty
   std::optional<std::string> args;
   std::string from;
+  std::string errors;  // the expected error output, one "errors:" line each
   std::string keys;
   std::string expected;
 };
@@ -121,6 +122,7 @@ Transcript Parse(const std::string& text) {
     else if (key == "name") t.name = value;
     else if (key == "args") t.args = value;
     else if (key == "from") t.from = value;
+    else if (key == "errors") t.errors += value + "\n";
     else throw Failure{"line " + std::to_string(i + 1) + ": unknown header \"" + key + "\""};
   }
   if (!sawSeparator) throw Failure{"no \"---\" line ends the header"};
@@ -258,7 +260,8 @@ int Run(const std::string& plyx, const std::string& writer, const fs::path& file
   std::string actual = ReadFile(dir / "output");
   std::string errors = ReadFile(dir / "errors");
   if (status != 0) throw Failure{"plyx ended with status " + std::to_string(status) + "\n" + errors};
-  if (!errors.empty()) throw Failure{"plyx wrote to its error output:\n" + errors};
+  if (errors != t.errors)
+    throw Failure{"plyx wrote to its error output:\n" + errors + "instead of:\n" + t.errors};
   if (!t.from.empty()) {
     // Comparing starts at the first line that holds the text.
     std::size_t at = actual.find(t.from);
