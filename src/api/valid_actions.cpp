@@ -20,7 +20,7 @@
 #include "console/console_state.h"
 #include "console/game_output.h"
 #include "console/line_editor.h"
-#include "verbs/movement.h"
+#include "database/directions.h"
 
 namespace plyx::api {
 namespace {
@@ -191,7 +191,7 @@ std::vector<Candidate> Candidates(const Status& status) {
     if (line.size() <= Game::kLineLimit && seen.insert(line).second)
       lines.push_back({std::move(line), verb, twins});
   };
-  for (int d = 0; d < kDirectionCount; ++d) add(Lowered(ExitVerb(d)));
+  for (int d = 0; d < kDirectionCount; ++d) add(Lowered(kDirectionNames[static_cast<std::size_t>(d)]));
 
   // The directions are tried alone, above; the other verbs alone, and
   // those whose noun can matter with each word too. A verb whose name is
