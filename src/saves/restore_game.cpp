@@ -82,7 +82,7 @@ bool AskAndRestore(void (*describeRoom)()) {
   if (!nameOnDisk) {
     NotFound(fileName);
     GameWrite("Does File exists on another disk (y/n)? ");
-    if (!AnswerIsYes(ReadCommandLine())) return false;
+    if (!AnswerIsYes(ReadCommandLine(LineWanted::YesNo))) return false;
     GameWriteLine(" ");
     GameWriteLine("Please insert the disk with the saved game on it now.");
     GameWriteLine(" ");

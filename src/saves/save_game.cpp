@@ -98,7 +98,7 @@ void SaveGame() {
   std::int64_t free = FreeBytes();
   if (const std::optional<std::string> existing = FindEntry(nameOnDisk)) {
     GameWrite("File exists. Overwrite (y/n)?");
-    if (!AnswerIsYes(ReadCommandLine())) return;
+    if (!AnswerIsYes(ReadCommandLine(LineWanted::YesNo))) return;
     need = kOverwriteTenths;
     nameOnDisk = *existing;
   }

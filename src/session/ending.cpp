@@ -21,7 +21,7 @@ constexpr std::string_view kTryAgain = "I'd like a chance to back up and try thi
 // end that Return would have written.
 std::string ReadAnswerOrEmpty() {
   try {
-    return ReadCommandLine();
+    return ReadCommandLine(LineWanted::YesNo);
   } catch (const EndOfInput&) {
     GameWriteLine();
     return {};
