@@ -23,6 +23,10 @@ struct GameOutputStream {
   bool echo = false;  // the buffer holds the echo of typed keys
 };
 
+// What a typed line answers: a driver that types for the player (the
+// library layer) tells the game's questions apart by it.
+enum class LineWanted { Command, Return, YesNo, Number, Answer };
+
 struct ConsoleState {
   // The five colour settings that SetColours changes.
   ColourSettings colours = kDefaultColours;
@@ -36,6 +40,8 @@ struct ConsoleState {
   bool functionKeysOn = false;
   // The echo shows letters in upper case (off with the "/L" option).
   bool echoUpperCase = true;
+  // What the read in progress, or the last one, waits for.
+  LineWanted wanted = LineWanted::Command;
 };
 
 ConsoleState& TheConsoleState();

@@ -30,7 +30,10 @@ std::string_view CommandOfCharacter(char c, bool lineEmpty) {
 
 }  // namespace
 
-std::string ReadCommandLine() {
+LineWanted WantedLine() { return TheConsoleState().wanted; }
+
+std::string ReadCommandLine(LineWanted wanted) {
+  TheConsoleState().wanted = TheConsoleState().functionKeysOn ? LineWanted::Command : wanted;
   std::string line;
   ShowBlockCursor();
   UseInputColours();
@@ -84,6 +87,7 @@ void HitReturn() {
   UseInputColours();
   HideCursor();
   GameWrite("                    -- Hit <RETURN> to continue --");
+  TheConsoleState().wanted = LineWanted::Return;
   TheConsole().ReadLine();
   UseNormalColours();
   GameWriteLine(" ");

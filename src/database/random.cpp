@@ -42,4 +42,8 @@ int16 Random(int16 n) {
   return static_cast<int16>(draw % range);
 }
 
+std::uint64_t RandomState() { return g_state; }
+
+void SetRandomState(std::uint64_t state) { g_state = state == 0 ? 0x9E3779B97F4A7C15ULL : state; }
+
 }  // namespace plyx

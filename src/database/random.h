@@ -14,4 +14,9 @@ void ResetRandom();
 // below.
 int16 Random(int16 n);
 
+// The generator's whole state, so that a snapshot of the game can put the
+// sequence back where it was.
+std::uint64_t RandomState();
+void SetRandomState(std::uint64_t state);
+
 }  // namespace plyx

@@ -18,7 +18,7 @@ void AskNumber(int16 low, int16 high) {
       GameWrite(" ? ");
     else
       GameWrite(" (from " + std::to_string(low) + " to " + std::to_string(high) + ") ? ");
-    const int16 n = NumberInText(ReadCommandLine());
+    const int16 n = NumberInText(ReadCommandLine(LineWanted::Number));
     if (anyNumber || (low <= n && n <= high)) {
       State().NumberAnswer = n;
       return;

@@ -10,7 +10,7 @@ namespace plyx {
 
 char AskYesNo() {
   GameWrite("Please answer Yes or No: ");
-  const std::string reply = ReadCommandLine();
+  const std::string reply = ReadCommandLine(LineWanted::YesNo);
   return reply.empty() ? '\0' : UpperChar(reply.front());
 }
 

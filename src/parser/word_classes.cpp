@@ -1,5 +1,7 @@
 #include "parser/word_classes.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "database/record_ranges.h"
@@ -40,14 +42,8 @@ bool MatchesWords(bool hasSynonyms, std::string_view synonyms, std::string_view 
 
 // Decimal digits only, with a value that fits in 31 bits.
 bool IsWholeNumber(std::string_view w) {
-  if (w.empty()) return false;
-  long long value = 0;
-  for (char c : w) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + (c - '0');
-    if (value > 2147483647LL) return false;
-  }
-  return true;
+  std::optional<std::int64_t> value = DecimalValue(w, Signs::None);
+  return value && *value <= 2147483647LL;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/ascii_case.h"
 #include "platform/files.h"
 #include "platform/own_lines.h"
 
@@ -35,16 +36,8 @@ SavesFolderState gFolder;
 std::string Here() { return gFolder.path.empty() ? "." : gFolder.path; }
 std::string In(const std::string& name) { return PathIn(gFolder.path, name); }
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-std::string Uppered(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = Upper(c);
-  return out;
-}
-
 bool EndsWithSavedExtension(const std::string& name) {
-  return name.size() > 4 && Uppered(name.substr(name.size() - 4)) == ".$AV";
+  return name.size() > 4 && Uppered(name.substr(name.size() - 4)) == kSavedGameExtension;
 }
 
 bool IsRegularEntry(const std::string& name) {

@@ -51,6 +51,9 @@ class Disk {
 Disk& TheDisk();
 void SetDisk(Disk* disk);
 
+// The extension of a saved game's file name.
+inline constexpr std::string_view kSavedGameExtension = ".$AV";
+
 // The folder that holds the saved games, "the disk" of SAVE and RESTORE:
 // the current directory (the game's) unless a folder is set, either with
 // --saves or, for a game directory the player cannot write into, the

@@ -119,6 +119,10 @@ Options ParseOptions(const std::vector<std::string>& words) {
       options.help = true;
     } else if (word == "--version") {
       options.version = true;
+    } else if (word == "--json") {
+      options.json = true;
+    } else if (word == "--mcp") {
+      options.mcp = true;
     } else {
       options.mistakes.push_back("plyx: unknown option " + word);
     }
@@ -151,6 +155,8 @@ const std::vector<std::string>& OptionHelpLines() {
       "  --printer FILE    the file, print pipe or device that the printer prints into",
       "  --record FILE     write every key typed into FILE (replay: --plain GAME < FILE)",
       "  --saves DIR       keep saved games and the printer file in DIR",
+      "  --json            play through JSON lines on standard input and output",
+      "  --mcp             serve the game to agents: MCP on standard input and output",
       "  --help            show this text",
       "  --version         show the version",
   };

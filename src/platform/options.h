@@ -17,6 +17,10 @@ struct Options {
   std::string savesFolder;  // empty: saved games beside the game (or in the player's folder)
   bool help = false;
   bool version = false;
+  // The game for other programs: JSON lines, or an MCP server, on the
+  // standard streams.
+  bool json = false;
+  bool mcp = false;
   // One line for each unknown "--" word and each --seed / --printer /
   // --record / --saves without a usable value (or with no game after it, since a
   // value never takes the game's place), in the order given; any of them

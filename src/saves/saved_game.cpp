@@ -6,6 +6,7 @@
 #include "database/change_journal.h"
 #include "database/session_state.h"
 #include "database/loader.h"
+#include "database/text.h"
 #include "saves/saved_layout.h"
 
 namespace plyx {
@@ -76,17 +77,9 @@ class LineReader {
   std::optional<std::int64_t> Decimal(std::int64_t low, std::int64_t high) {
     auto line = NextLine();
     if (!line) return std::nullopt;
-    std::string_view digits = *line;
-    const bool negative = !digits.empty() && digits.front() == '-';
-    if (negative) digits.remove_prefix(1);
-    if (digits.empty() || digits.size() > 18) return Fail();
-    std::int64_t value = 0;
-    for (char c : digits) {
-      if (c < '0' || c > '9') return Fail();
-      value = value * 10 + (c - '0');
-    }
-    if (negative) value = -value;
-    if (value < low || value > high) return Fail();
+    const std::optional<std::int64_t> value = DecimalValue(*line, Signs::MinusOnly);
+    const std::size_t digits = line->size() - (!line->empty() && line->front() == '-' ? 1 : 0);
+    if (!value || digits > 18 || *value < low || *value > high) return Fail();
     return value;
   }
 

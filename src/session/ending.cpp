@@ -8,6 +8,7 @@
 #include "database/world.h"
 #include "descriptions/description_printer.h"
 #include "platform/console.h"
+#include "saves/yes_answer.h"
 #include "session/turn_state.h"
 #include "verbs/score_report.h"
 
@@ -20,7 +21,7 @@ constexpr std::string_view kTryAgain = "I'd like a chance to back up and try thi
 // end that Return would have written.
 std::string ReadAnswerOrEmpty() {
   try {
-    return ReadCommandLine();
+    return ReadCommandLine(LineWanted::YesNo);
   } catch (const EndOfInput&) {
     GameWriteLine();
     return {};
@@ -69,7 +70,7 @@ void OfferRestart() {
   GameWrite(kTryAgain);
   const std::string answer = ReadAnswerOrEmpty();
   GameWriteLine(" ");
-  if (!answer.empty() && (answer[0] == 'Y' || answer[0] == 'y')) {
+  if (AnswerIsYes(answer)) {
     ComeBack();
   } else {
     state.PlayerDead = true;

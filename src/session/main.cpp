@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "api/for_programs.h"
 #include "platform/options.h"
 #include "platform/own_lines.h"
 #include "platform/plain/plain_console.h"
@@ -16,6 +17,9 @@
 int main(int argc, char** argv) {
   std::vector<std::string> words(argv + 1, argv + argc);
   plyx::Options options = plyx::ParseOptions(words);
+  // The game for other programs: the library layer on the standard streams.
+  if ((options.json || options.mcp) && !options.help && !options.version && options.mistakes.empty())
+    return plyx::api::RunForPrograms(options);
   plyx::CatchStopSignals();
   std::unique_ptr<plyx::Console> terminal;
   if (!options.plain && plyx::StandardStreamsAreTerminals()) {

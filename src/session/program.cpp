@@ -40,14 +40,16 @@ void RunProgram(const Options& options) {
     }
   } catch (const ProgramEnd&) {
   } catch (const EndOfInput&) {
-    // As if Return had ended the read that was waiting; once the game is
-    // loaded it then ends as a confirmed QUIT does.
-    if (GameLoaded()) {
-      GameWriteLine();
-      EndOfGame();
-    }
+    EndAtEndOfInput();
   }
   RestoreCursor();
+}
+
+void EndAtEndOfInput() {
+  if (GameLoaded()) {
+    GameWriteLine();
+    EndOfGame();
+  }
 }
 
 }  // namespace plyx

@@ -114,14 +114,18 @@ void PlayLine() {
     RunSimpleCommands();
 }
 
-void RunGame() {
-  ResetTurn();
-  ForgetUndo();
-  DescribeRoom();
+void ContinueGame() {
   do {
     PlayLine();
   } while (!GameIsOver());
   EndOfGame();
+}
+
+void RunGame() {
+  ResetTurn();
+  ForgetUndo();
+  DescribeRoom();
+  ContinueGame();
 }
 
 }  // namespace plyx

@@ -7,6 +7,11 @@ namespace plyx {
 // then shows the report.
 void RunGame();
 
+// Line after line until the game is over, then the report: RunGame after
+// the first room. The library layer enters it again after putting a
+// snapshot back.
+void ContinueGame();
+
 // One typed line: the prompt, the read, and the whole-line commands or the
 // simple commands of the line.
 void PlayLine();

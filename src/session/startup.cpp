@@ -249,7 +249,7 @@ void OfferInstructions() {
   if (FileExists(GameFileName(".INS"))) {
     GameWrite("Would you like to read the instructions ? ");
     TheConsoleState().functionKeysOn = false;
-    std::string answer = ReadCommandLine();
+    std::string answer = ReadCommandLine(LineWanted::YesNo);
     bool declined = !answer.empty() && (answer[0] == 'N' || answer[0] == 'n');
     if (!declined && instructions.Open(GameFileName(".INS"))) {
       ClearScreen();

@@ -10,7 +10,7 @@ namespace plyx {
 
 void ConfirmQuit() {
   GameWrite("YOU WANT TO QUIT!?! Are you sure? (y/n) ");
-  const std::string answer = ReadCommandLine();
+  const std::string answer = ReadCommandLine(LineWanted::YesNo);
   if (answer == "YES" || answer == "Y") {
     GameWriteLine("OK - quitting game.");
   } else {

@@ -61,7 +61,8 @@ TEST(Options, TakenOffWhereverTheyStand) {
 TEST(Options, VersionLineNamesTheProgram) { EXPECT_EQ(VersionLine(), "plyx 0.1.0"); }
 
 TEST(Options, HelpHasOneLinePerOption) {
-  const char* names[] = {"--plain", "--no-delay", "--seed N", "--printer FILE", "--record FILE", "--saves DIR", "--help", "--version"};
+  const char* names[] = {"--plain",     "--no-delay", "--seed N", "--printer FILE", "--record FILE",
+                         "--saves DIR", "--json",     "--mcp",    "--help",         "--version"};
   ASSERT_EQ(OptionHelpLines().size(), std::size(names));
   for (std::size_t i = 0; i < std::size(names); ++i)
     EXPECT_NE(OptionHelpLines()[i].find(names[i]), std::string::npos) << names[i];

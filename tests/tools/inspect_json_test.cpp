@@ -1,8 +1,9 @@
-// plyx-inspect --json: well-formed JSON that holds the game's fields,
-// texts in UTF-8 and tokens by name.
+// plyx-inspect --json: one line of JSON that holds the game's fields,
+// texts in UTF-8 and tokens by name, read back by nlohmann-json.
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 #include "gamewriter/gamewriter.h"
@@ -11,61 +12,6 @@
 
 namespace plyx {
 namespace {
-
-// A strict reader of one JSON value: true when `text` is exactly one.
-class JsonReader {
- public:
-  explicit JsonReader(const std::string& text) : s_(text) {}
-  bool Whole() {
-    Blanks();
-    if (!Value()) return false;
-    Blanks();
-    return at_ == s_.size();
-  }
-
- private:
-  void Blanks() {
-    while (at_ < s_.size() && (s_[at_] == ' ' || s_[at_] == '\n')) ++at_;
-  }
-  bool Eat(char c) {
-    Blanks();
-    if (at_ < s_.size() && s_[at_] == c) return ++at_, true;
-    return false;
-  }
-  bool String() {
-    if (!Eat('"')) return false;
-    while (at_ < s_.size() && s_[at_] != '"') {
-      if (static_cast<unsigned char>(s_[at_]) < 0x20) return false;
-      if (s_[at_] == '\\') ++at_;
-      ++at_;
-    }
-    return Eat('"');
-  }
-  bool Value() {
-    Blanks();
-    if (at_ >= s_.size()) return false;
-    char c = s_[at_];
-    if (c == '"') return String();
-    if (c == '{' || c == '[') {
-      char close = c == '{' ? '}' : ']';
-      ++at_;
-      if (Eat(close)) return true;
-      do {
-        if (c == '{' && !(String() && Eat(':'))) return false;
-        if (!Value()) return false;
-      } while (Eat(','));
-      return Eat(close);
-    }
-    for (const char* word : {"true", "false"})
-      if (s_.compare(at_, std::strlen(word), word) == 0) return at_ += std::strlen(word), true;
-    std::size_t start = at_;
-    if (s_[at_] == '-') ++at_;
-    while (at_ < s_.size() && s_[at_] >= '0' && s_[at_] <= '9') ++at_;
-    return at_ > start && s_[at_ - 1] != '-';
-  }
-  const std::string& s_;
-  std::size_t at_ = 0;
-};
 
 TEST(InspectJson, HoldsTheGameAsWellFormedJson) {
   test_support::ScratchDirectory scratch;
@@ -76,20 +22,26 @@ TEST(InspectJson, HoldsTheGameAsWellFormedJson) {
       ".", error))
       << error;
   ASSERT_TRUE(inspect::LoadForInspection("J", error)) << error;
-  std::string json = inspect::JsonOf(inspect::ModelOfLoadedGame());
-  EXPECT_TRUE(JsonReader(json).Whole()) << json;
-  for (const char* part : {
-           "\"game\":\"J\"",
-           // Code page 437 byte 0x82 is U+00E9; a quote and a tab escaped.
-           "\"name\":\"Hall \\\"Caf\xC3\xA9\\\"\"",
-           "\"exits\":{\"north\":7,\"south\":0,",
-           "\"description\":[\"Tab\\u0009here.\"]",
-           "\"location\":2,",
-           "\"weight\":3,",
-           "\"tokens\":[{\"slot\":1,\"token\":\"InRoom\",\"parameters\":[2]},"
-           "{\"slot\":3,\"token\":\"ShowMessage\",\"parameters\":[1]}]",
-       })
-    EXPECT_NE(json.find(part), std::string::npos) << part << "\n" << json;
+  const std::string text = inspect::JsonOf(inspect::ModelOfLoadedGame());
+  // One JSON value on one line.
+  ASSERT_EQ(text.find('\n'), text.size() - 1) << text;
+  const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+  ASSERT_FALSE(json.is_discarded()) << text;
+  EXPECT_EQ(json["game"], "J");
+  const nlohmann::json& room = json["rooms"][0];
+  // Code page 437 byte 0x82 is U+00E9; the quotes and the tab come back
+  // as they were written.
+  EXPECT_EQ(room["name"], "Hall \"Caf\xC3\xA9\"");
+  EXPECT_EQ(room["exits"]["north"], 7);
+  EXPECT_EQ(room["exits"]["south"], 0);
+  EXPECT_EQ(room["description"], nlohmann::json::array({"Tab\there."}));
+  EXPECT_EQ(json["nouns"][0]["location"], 2);
+  EXPECT_EQ(json["nouns"][0]["weight"], 3);
+  EXPECT_EQ(json["commands"][0]["tokens"],
+            nlohmann::json::parse(R"([{"slot": 1, "token": "InRoom", "parameters": [2]},
+                                      {"slot": 3, "token": "ShowMessage", "parameters": [1]}])"));
+  // The members stay in the order of the game's source.
+  EXPECT_EQ(text.rfind("{\"game\":\"J\",\"start\":", 0), 0u) << text;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ascii_case.h"
 #include "platform/keys.h"
 
 namespace fs = std::filesystem;
@@ -167,17 +168,11 @@ fs::path FreshDirectory() {
   }
 }
 
-std::string UpperCase(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
 // The base name of the game files the writer made.
 std::string GameName(const fs::path& gameDir) {
   for (const auto& entry : fs::directory_iterator(gameDir)) {
     std::string file = entry.path().filename().string();
-    std::string upper = UpperCase(file);
+    std::string upper = plyx::Uppered(file);
     for (const char* ext : {".D$$", ".DA1", ".DA2"})
       if (upper.size() > 4 && upper.compare(upper.size() - 4, 4, ext) == 0) return file.substr(0, file.size() - 4);
   }

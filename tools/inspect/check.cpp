@@ -50,17 +50,15 @@ class Checker {
   bool HasMessage(int m) const { return m >= 1 && m <= kMessageCount && t_.MessageText[m].Start >= 1; }
 
   void Rooms() {
-    static const char* kExits[] = {"north", "south", "east", "west", "northeast", "northwest",
-                                   "southeast", "southwest", "up", "down", "enter", "exit"};
     for (int16 r : plyx::Rooms()) {
       About(Problem::Record, r);
       const RoomRecord& room = *RoomAt(r);
       for (int e = 0; e < kDirectionCount; ++e) {
         int v = room.Exits[e];
         if (v > 1000 && !HasMessage(v - 1000))
-          Say(RoomName(r) + ": the " + kExits[e] + " exit shows message " + N(v - 1000) + ", which has no text");
+          Say(RoomName(r) + ": the " + ExitName(e) + " exit shows message " + N(v - 1000) + ", which has no text");
         else if (v > s_.MaxRoom && v < 1000)
-          Say(RoomName(r) + ": the " + kExits[e] + " exit leads to " + N(v) + ", which is no room");
+          Say(RoomName(r) + ": the " + ExitName(e) + " exit leads to " + N(v) + ", which is no room");
       }
       if (room.SpecialRoom != 0 && !IsRoom(room.SpecialRoom))
         Say(RoomName(r) + ": the special move leads to " + N(room.SpecialRoom) + ", which is no room");

@@ -1,6 +1,7 @@
 // The model as JSON for other tools: texts are turned from code page 437
-// into UTF-8, references stay numbers, tokens are given by name.
-#include <sstream>
+// into UTF-8, references stay numbers, tokens are given by name. Written by
+// nlohmann-json, members in the order below.
+#include <nlohmann/json.hpp>
 
 #include "database/verb_table.h"
 #include "database/world.h"
@@ -11,230 +12,184 @@
 namespace plyx::inspect {
 namespace {
 
+using Json = nlohmann::ordered_json;
 using gamewriter::TextBlock;
 
-std::string Str(const std::string& text) {
-  std::string out = "\"";
-  for (char ch : text) {
-    auto c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += ch;
-    } else if (c < 0x20 || c >= 0x7F) {
-      char32_t u = Cp437ToUnicode(c);
-      if (u < 0x20 || u == 0x7F) {
-        char buf[8];
-        std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(u));
-        out += buf;
-      } else {
-        AppendUtf8(out, u);
-      }
-    } else {
-      out += ch;
-    }
-  }
-  return out + "\"";
+// Code page 437 bytes as UTF-8; the library escapes what JSON must.
+std::string Utf8(const std::string& bytes) {
+  std::string out;
+  for (char c : bytes) AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
+  return out;
 }
 
-class Json {
- public:
-  void Open(const char* brace) { Comma(), out_ << brace, first_ = true; }
-  void Close(const char* brace) { out_ << brace, first_ = false; }
-  void Key(const std::string& key) { Comma(), out_ << Str(key) << ":", first_ = true; }
-  void Value(const std::string& raw) { Comma(), out_ << raw; }
-  void Text(const std::string& key, const std::string& v) { Key(key), Value(Str(v)); }
-  void Int(const std::string& key, int v) { Key(key), Value(std::to_string(v)); }
-  void Bool(const std::string& key, bool v) { Key(key), Value(v ? "true" : "false"); }
-  void Lines(const std::string& key, const TextBlock& block) {
-    if (!block.Given) return;
-    Key(key);
-    Open("[");
-    for (const std::string& line : block.Lines) Value(Str(line));
-    Close("]");
-  }
-  std::string str() const { return out_.str() + "\n"; }
-
- private:
-  void Comma() {
-    if (!first_) out_ << ",";
-    first_ = false;
-  }
-  std::ostringstream out_;
-  bool first_ = true;
-};
+// A text block's lines, added only when the source gave the block.
+void AddLines(Json& j, const char* key, const TextBlock& block) {
+  if (!block.Given) return;
+  Json lines = Json::array();
+  for (const std::string& line : block.Lines) lines.push_back(Utf8(line));
+  j[key] = lines;
+}
 
 template <typename Record>
-void ThingFields(Json& j, const Record& r) {
-  j.Text("name", r.Name.str());
-  j.Text("short", r.ShortDescription.str());
-  j.Text("adjective", r.Adjective.str());
-  j.Bool("hasSynonyms", r.HasSynonyms);
-  j.Text("synonyms", r.Synonyms.str());
-  j.Int("location", r.Location);
-  j.Int("points", r.Points);
-  j.Int("contents", r.ContentsCount);
+void AddThingFields(Json& j, const Record& r) {
+  j["name"] = Utf8(r.Name.str());
+  j["short"] = Utf8(r.ShortDescription.str());
+  j["adjective"] = Utf8(r.Adjective.str());
+  j["hasSynonyms"] = r.HasSynonyms;
+  j["synonyms"] = Utf8(r.Synonyms.str());
+  j["location"] = r.Location;
+  j["points"] = r.Points;
+  j["contents"] = r.ContentsCount;
 }
 
-void Command(Json& j, const CommandRecord& r) {
-  j.Int("verbNumber", r.VerbNumber);
-  j.Text("verb", r.Verb.str());
-  j.Text("noun", r.Noun.str());
-  j.Text("object", r.Object.str());
-  j.Key("slots");
-  j.Open("[");
-  for (int16 v : r.Tokens) j.Value(std::to_string(v));
-  j.Close("]");
-  j.Key("tokens");
-  j.Open("[");
+// The tokens of a command, each with its slot, name and parameters.
+Json TokensOf(const CommandRecord& r) {
+  Json tokens = Json::array();
   int last = kTokenSlots;
   while (last > 0 && r.Tokens[last - 1] == 0) --last;
   for (int pos = 0; pos < last;) {
-    int t = r.Tokens[pos] & 0xFF;
+    const int t = r.Tokens[pos] & 0xFF;
     const TokenInfo* info = TokenByNumber(t);
-    j.Open("{");
-    j.Int("slot", pos + 1);
-    j.Text("token", info ? std::string(info->Name) : "?" + std::to_string(r.Tokens[pos]));
-    int n = TokenParameters(t);
-    j.Key("parameters");
-    j.Open("[");
-    for (int p = 0; p < n && pos + 1 + p < kTokenSlots; ++p) j.Value(std::to_string(r.Tokens[pos + 1 + p]));
-    j.Close("]");
-    j.Close("}");
+    const int n = TokenParameters(t);
+    Json parameters = Json::array();
+    for (int p = 0; p < n && pos + 1 + p < kTokenSlots; ++p) parameters.push_back(r.Tokens[pos + 1 + p]);
+    tokens.push_back({{"slot", pos + 1},
+                      {"token", info ? std::string(info->Name) : "?" + std::to_string(r.Tokens[pos])},
+                      {"parameters", parameters}});
     pos += 1 + n;
   }
-  j.Close("]");
+  return tokens;
+}
+
+Json CommandOf(const CommandRecord& r) {
+  Json slots = Json::array();
+  for (int16 v : r.Tokens) slots.push_back(v);
+  return {{"verbNumber", r.VerbNumber}, {"verb", Utf8(r.Verb.str())},   {"noun", Utf8(r.Noun.str())},
+          {"object", Utf8(r.Object.str())}, {"slots", slots},            {"tokens", TokensOf(r)}};
+}
+
+Json QuestionsOf(const gamewriter::Game& game) {
+  Json questions = Json::array();
+  for (int q = 1; q <= kQuestionCount; ++q)
+    questions.push_back({{"number", q}, {"question", Utf8(game.Questions[q])}, {"answer", Utf8(game.Answers[q])}});
+  return questions;
+}
+
+Json VerbsOf(const gamewriter::Game& game) {
+  Json verbs = Json::object();
+  for (int v = 0; v < kVerbCount; ++v) verbs[FixedVerbName(v)] = Utf8(game.VerbSynonyms[v].value_or("none"));
+  return verbs;
+}
+
+Json MessagesOf(const gamewriter::Game& game) {
+  Json messages = Json::object();
+  for (const auto& [m, text] : game.Messages) AddLines(messages, std::to_string(m).c_str(), text);
+  return messages;
+}
+
+Json RoomOf(int n, const gamewriter::RoomDef& d) {
+  static const char* kExits[] = {"north", "south", "east", "west", "northeast", "northwest",
+                                 "southeast", "southwest", "up", "down", "enter", "exit"};
+  const RoomRecord& r = d.Record;
+  Json exits = Json::object();
+  for (int e = 0; e < kDirectionCount; ++e) exits[kExits[e]] = r.Exits[e];
+  Json j = {{"number", n},
+            {"name", Utf8(r.Name.str())},
+            {"localVerb", Utf8(r.LocalVerb.str())},
+            {"localSynonyms", Utf8(r.LocalSynonyms.str())},
+            {"exits", exits},
+            {"specialRoom", r.SpecialRoom},
+            {"seen", r.Seen},
+            {"specialNoun", r.SpecialNoun},
+            {"lockedDoor", r.LockedDoor},
+            {"contents", r.ContentsCount},
+            {"points", r.Points},
+            {"light", r.Light},
+            {"endsGame", r.EndsGame},
+            {"winsGame", r.WinsGame},
+            {"killsPlayer", r.KillsPlayer}};
+  AddLines(j, "description", d.Description);
+  AddLines(j, "help", d.Help);
+  AddLines(j, "special", d.Special);
+  return j;
+}
+
+Json NounOf(int n, const gamewriter::NounDef& d) {
+  const NounRecord& r = d.Record;
+  Json j = {{"number", n}};
+  AddThingFields(j, r);
+  j["plural"] = r.Plural != 0;
+  j["position"] = Utf8(r.Position.str());
+  j["isAnchor"] = r.IsAnchor;
+  j["anchorNoun"] = r.AnchorNoun;
+  j["weight"] = r.Weight;
+  j["size"] = r.Size;
+  j["key"] = r.Key;
+  const std::pair<const char*, bool> flags[] = {
+      {"pushable", r.Pushable},   {"pullable", r.Pullable},   {"turnable", r.Turnable},
+      {"playable", r.Playable},   {"readable", r.Readable},   {"isOn", r.IsOn},
+      {"openable", r.Openable},   {"isOpen", r.IsOpen},       {"lockable", r.Lockable},
+      {"isLocked", r.IsLocked},   {"edible", r.Edible},       {"wearable", r.Wearable},
+      {"drinkable", r.Drinkable}, {"poisonous", r.Poisonous}, {"movable", r.Movable},
+      {"lightSource", r.LightSource}, {"canShoot", r.CanShoot}, {"winsWhenTaken", r.WinsWhenTaken}};
+  for (const auto& [name, v] : flags) j[name] = v;
+  j["shots"] = r.Shots;
+  AddLines(j, "description", d.Description);
+  AddLines(j, "push", d.Push);
+  AddLines(j, "pull", d.Pull);
+  AddLines(j, "text", d.Text);
+  AddLines(j, "turn", d.Turn);
+  AddLines(j, "play", d.Play);
+  return j;
+}
+
+Json CreatureOf(int n, const gamewriter::CreatureDef& d) {
+  const CreatureRecord& r = d.Record;
+  Json j = {{"number", n}};
+  AddThingFields(j, r);
+  j["follows"] = r.Follows;
+  j["killingWeapon"] = r.KillingWeapon;
+  j["hostile"] = r.Hostile;
+  j["timesAttacked"] = r.TimesAttacked;
+  j["attacksTolerated"] = r.AttacksTolerated;
+  j["patience"] = r.Patience;
+  j["turnsWaited"] = r.TurnsWaited;
+  j["gender"] = r.Gender;
+  AddLines(j, "description", d.Description);
+  return j;
+}
+
+Json CommandsOf(const gamewriter::Game& game) {
+  Json commands = Json::array();
+  for (const gamewriter::CommandDef& c : game.Commands) {
+    Json j = CommandOf(c.Record);
+    if (c.RedirectTarget) j["redirectTarget"] = CommandOf(*c.RedirectTarget);
+    commands.push_back(j);
+  }
+  return commands;
 }
 
 }  // namespace
 
 std::string JsonOf(const gamewriter::Game& game) {
-  Json j;
-  j.Open("{");
-  j.Text("game", game.Name);
-  j.Int("start", game.StartRoom);
-  j.Int("treasure", game.TreasureRoom);
-  j.Int("resurrection", game.ResurrectionRoom);
-  j.Int("lives", game.MaxLives);
-  j.Int("maxScore", game.MaxScore);
-  j.Lines("intro", game.Intro);
-  j.Lines("title", game.Title);
-  j.Lines("instructions", game.Instructions);
-  j.Key("questions");
-  j.Open("[");
-  for (int q = 1; q <= kQuestionCount; ++q) {
-    j.Open("{");
-    j.Int("number", q);
-    j.Text("question", game.Questions[q]);
-    j.Text("answer", game.Answers[q]);
-    j.Close("}");
-  }
-  j.Close("]");
-  j.Key("verbs");
-  j.Open("{");
-  for (int v = 0; v < kVerbCount; ++v) j.Text(FixedVerbName(v), game.VerbSynonyms[v].value_or("none"));
-  j.Close("}");
-  j.Key("messages");
-  j.Open("{");
-  for (const auto& [m, text] : game.Messages) j.Lines(std::to_string(m), text);
-  j.Close("}");
-  static const char* kExits[] = {"north", "south", "east", "west", "northeast", "northwest",
-                                 "southeast", "southwest", "up", "down", "enter", "exit"};
-  j.Key("rooms");
-  j.Open("[");
-  for (const auto& [n, d] : game.Rooms) {
-    const RoomRecord& r = d.Record;
-    j.Open("{");
-    j.Int("number", n);
-    j.Text("name", r.Name.str());
-    j.Text("localVerb", r.LocalVerb.str());
-    j.Text("localSynonyms", r.LocalSynonyms.str());
-    j.Key("exits");
-    j.Open("{");
-    for (int e = 0; e < kDirectionCount; ++e) j.Int(kExits[e], r.Exits[e]);
-    j.Close("}");
-    j.Int("specialRoom", r.SpecialRoom);
-    j.Bool("seen", r.Seen);
-    j.Int("specialNoun", r.SpecialNoun);
-    j.Bool("lockedDoor", r.LockedDoor);
-    j.Int("contents", r.ContentsCount);
-    j.Int("points", r.Points);
-    j.Int("light", r.Light);
-    j.Bool("endsGame", r.EndsGame);
-    j.Bool("winsGame", r.WinsGame);
-    j.Bool("killsPlayer", r.KillsPlayer);
-    j.Lines("description", d.Description);
-    j.Lines("help", d.Help);
-    j.Lines("special", d.Special);
-    j.Close("}");
-  }
-  j.Close("]");
-  j.Key("nouns");
-  j.Open("[");
-  for (const auto& [n, d] : game.Nouns) {
-    const NounRecord& r = d.Record;
-    j.Open("{");
-    j.Int("number", n);
-    ThingFields(j, r);
-    j.Bool("plural", r.Plural != 0);
-    j.Text("position", r.Position.str());
-    j.Bool("isAnchor", r.IsAnchor);
-    j.Int("anchorNoun", r.AnchorNoun);
-    j.Int("weight", r.Weight);
-    j.Int("size", r.Size);
-    j.Int("key", r.Key);
-    const std::pair<const char*, bool> flags[] = {
-        {"pushable", r.Pushable}, {"pullable", r.Pullable},   {"turnable", r.Turnable},
-        {"playable", r.Playable}, {"readable", r.Readable},   {"isOn", r.IsOn},
-        {"openable", r.Openable}, {"isOpen", r.IsOpen},       {"lockable", r.Lockable},
-        {"isLocked", r.IsLocked}, {"edible", r.Edible},       {"wearable", r.Wearable},
-        {"drinkable", r.Drinkable}, {"poisonous", r.Poisonous}, {"movable", r.Movable},
-        {"lightSource", r.LightSource}, {"canShoot", r.CanShoot}, {"winsWhenTaken", r.WinsWhenTaken}};
-    for (const auto& [name, v] : flags) j.Bool(name, v);
-    j.Int("shots", r.Shots);
-    j.Lines("description", d.Description);
-    j.Lines("push", d.Push);
-    j.Lines("pull", d.Pull);
-    j.Lines("text", d.Text);
-    j.Lines("turn", d.Turn);
-    j.Lines("play", d.Play);
-    j.Close("}");
-  }
-  j.Close("]");
-  j.Key("creatures");
-  j.Open("[");
-  for (const auto& [n, d] : game.Creatures) {
-    const CreatureRecord& r = d.Record;
-    j.Open("{");
-    j.Int("number", n);
-    ThingFields(j, r);
-    j.Bool("follows", r.Follows);
-    j.Int("killingWeapon", r.KillingWeapon);
-    j.Bool("hostile", r.Hostile);
-    j.Int("timesAttacked", r.TimesAttacked);
-    j.Int("attacksTolerated", r.AttacksTolerated);
-    j.Int("patience", r.Patience);
-    j.Int("turnsWaited", r.TurnsWaited);
-    j.Int("gender", r.Gender);
-    j.Lines("description", d.Description);
-    j.Close("}");
-  }
-  j.Close("]");
-  j.Key("commands");
-  j.Open("[");
-  for (const gamewriter::CommandDef& c : game.Commands) {
-    j.Open("{");
-    Command(j, c.Record);
-    if (c.RedirectTarget) {
-      j.Key("redirectTarget");
-      j.Open("{");
-      Command(j, *c.RedirectTarget);
-      j.Close("}");
-    }
-    j.Close("}");
-  }
-  j.Close("]");
-  j.Close("}");
-  return j.str();
+  Json j = {{"game", Utf8(game.Name)},          {"start", game.StartRoom},
+            {"treasure", game.TreasureRoom},    {"resurrection", game.ResurrectionRoom},
+            {"lives", game.MaxLives},           {"maxScore", game.MaxScore}};
+  AddLines(j, "intro", game.Intro);
+  AddLines(j, "title", game.Title);
+  AddLines(j, "instructions", game.Instructions);
+  j["questions"] = QuestionsOf(game);
+  j["verbs"] = VerbsOf(game);
+  j["messages"] = MessagesOf(game);
+  Json rooms = Json::array(), nouns = Json::array(), creatures = Json::array();
+  for (const auto& [n, d] : game.Rooms) rooms.push_back(RoomOf(n, d));
+  for (const auto& [n, d] : game.Nouns) nouns.push_back(NounOf(n, d));
+  for (const auto& [n, d] : game.Creatures) creatures.push_back(CreatureOf(n, d));
+  j["rooms"] = rooms;
+  j["nouns"] = nouns;
+  j["creatures"] = creatures;
+  j["commands"] = CommandsOf(game);
+  return j.dump() + "\n";
 }
 
 }  // namespace plyx::inspect
