@@ -211,6 +211,11 @@ bool Game::SameAsSnapshot(int id) {
          SameState(*Take(true), *found->second, StateCompared::Everything);
 }
 
+bool Game::SameWorldAsSnapshot(int id) {
+  auto found = snapshots_.find(id);
+  return found != snapshots_.end() && !Ended() && SameAsNow(*found->second, StateCompared::WhatPlayChanges);
+}
+
 Result<Answer> Game::Peek(std::string_view line) {
   Result<std::string> typed = TypedLine(line);
   if (!typed.value) return Result<Answer>::Refused(typed.error);

@@ -84,6 +84,12 @@ class Game {
 
   // Byte for byte the same game state as when `id` was taken.
   bool SameAsSnapshot(int id);
+  // The same world as when `id` was taken: what play changes, not the move
+  // counter, the parser's memory or the lines UNDO can take back (for
+  // programs that merge states reached by different ways).
+  bool SameWorldAsSnapshot(int id);
+  // The snapshot is no longer needed.
+  void Forget(int id) { snapshots_.erase(id); }
 
  private:
   Game() = default;
