@@ -368,12 +368,12 @@ void Walk::Finish() {
   }
   for (const auto& [n, noun] : model_.Nouns)
     if (noun.Record.Points > 0 && !seen_.count(n))
-      report_.unearned.push_back(std::to_string(noun.Record.Points) + " for the noun " + Named(n, noun.Record.Name.str()) +
+      report_.unearned.push_back(std::to_string(noun.Record.Points) + " for the noun " + Named(n, Lowered(noun.Record.Name.str())) +
                                  ", never seen");
   for (const auto& [n, creature] : model_.Creatures)
     if (creature.Record.Points > 0 && !seen_.count(n))
       report_.unearned.push_back(std::to_string(creature.Record.Points) + " for the creature " +
-                                 Named(n, creature.Record.Name.str()) + ", never seen");
+                                 Named(n, Lowered(creature.Record.Name.str())) + ", never seen");
   for (const gamewriter::CommandDef& command : model_.Commands)
     for (const Token& token : ActionsOf(command.Record))
       if (token.number == kTokenAddPoints && token.p1 > 0 && !earnedBonus_.count(token.p1))
@@ -431,12 +431,14 @@ bool Explore(const std::string& game, const ExploreOptions& options, const Progr
   report.seed = options.seed;
   report.maxStates = options.maxStates;
   report.maxSeconds = options.maxSeconds;
-  const std::string gamePath = AbsoluteGamePath(game);
+  const std::filesystem::path given = std::filesystem::absolute(game);
   PlayDirectory directory;
   if (!directory.Made()) {
     error = "no scratch directory could be made to play in";
     return false;
   }
+  std::string gamePath = CopyGameInto(given.string(), directory.Path());
+  if (gamePath.empty()) gamePath = given.string();
   api::Result<std::unique_ptr<api::Game>> opened = api::Game::Open(gamePath, options.seed);
   if (!opened.value) {
     error = opened.error;

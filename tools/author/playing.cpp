@@ -26,10 +26,28 @@ PlayDirectory::~PlayDirectory() {
   std::filesystem::remove_all(path_, error);
 }
 
-std::string AbsoluteGamePath(const std::string& game) {
+namespace {
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return text;
+}
+
+}  // namespace
+
+std::string CopyGameInto(const std::string& game, const std::filesystem::path& directory) {
+  const std::filesystem::path path(game);
+  const std::string base = Upper(path.filename().string());
+  std::filesystem::path from = path.parent_path();
+  if (from.empty()) from = ".";
   std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(game, error);
-  return error ? game : absolute.string();
+  int copied = 0;
+  for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(from, error)) {
+    const std::filesystem::path name = entry.path().filename();
+    if (!entry.is_regular_file(error) || Upper(name.stem().string()) != base || !name.has_extension()) continue;
+    if (std::filesystem::copy_file(entry.path(), directory / name, error)) ++copied;
+  }
+  return copied == 0 ? std::string() : (directory / path.filename()).string();
 }
 
 void PlayToFirstCommand(api::Game& game, std::string& text) {

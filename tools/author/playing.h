@@ -23,9 +23,11 @@ class PlayDirectory {
   std::filesystem::path previous_, path_;
 };
 
-// The game path (a directory and base name) made absolute, to be opened
-// from another current directory.
-std::string AbsoluteGamePath(const std::string& game);
+// Copies the files of the game (a directory and base name: every file of
+// that directory named BASE.something, in any letter case) into the
+// directory, so that what the game writes beside its files (saved games)
+// lands there; the path to open the copy by. Empty when nothing was copied.
+std::string CopyGameInto(const std::string& game, const std::filesystem::path& directory);
 
 // Answers the start-up's reads, a Return at a pause and No to a yes/no
 // question (the instructions), until the game waits for a command or has

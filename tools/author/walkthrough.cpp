@@ -218,15 +218,17 @@ std::vector<std::string> RunWalkthrough(const std::string& game, const Walkthrou
   if (saved.empty() && !walk.saved.empty())
     saved = (std::filesystem::path(walk.file).parent_path() / walk.saved).string();
   if (!saved.empty()) saved = std::filesystem::absolute(saved).string();
-  const std::string gamePath = AbsoluteGamePath(game);
-
+  const std::string given = std::filesystem::absolute(game).string();
   PlayDirectory directory;
   if (!directory.Made()) {
     judge.Fail(1, "start", "no scratch directory could be made to play in");
     return failures;
   }
-  // The saved game is restored under a name of its own in the scratch
-  // directory, so that the author's file is never written.
+  // The game is played from a copy, beside which its saves land; the
+  // saved game is restored under a name of its own there, so that the
+  // author's files are never written.
+  std::string gamePath = CopyGameInto(given, directory.Path());
+  if (gamePath.empty()) gamePath = given;  // to be refused in the game's own words
   const std::string savedName = "WALK";
   if (!saved.empty()) {
     std::error_code error;
