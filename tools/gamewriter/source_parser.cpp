@@ -9,6 +9,7 @@
 
 #include "engine/token_table.h"
 #include "game_model.h"
+#include "suggestions.h"
 
 namespace plyx::gamewriter {
 namespace {
@@ -727,7 +728,8 @@ class Parser {
     std::size_t at = 0;
     while (at < words_.size()) {
       const TokenInfo* t = TokenByName(words_[at]);
-      if (!t) return Fail("\"" + words_[at] + "\" is not a token name");
+      if (!t)
+        return Fail("\"" + words_[at] + "\" is not a token name" + DidYouMean(NearestTokenNames(words_[at])));
       int16 number = static_cast<int16>(t->Number);
       if (slot_ >= kTokenSlots) return Fail("a command holds at most 30 slots");
       c.Record.Tokens[slot_++] = number;
