@@ -319,6 +319,7 @@ void Walk::Finish() {
       exits[n].push_back({kDirections[e], to, false});
     }
     const int special = room.Record.SpecialRoom;
+    if (special != 0 && model_.Rooms.count(special)) exits[n].push_back({"special", special, false});
     if (special != 0 && model_.Rooms.count(special))
       waysIn[special].push_back(std::string(room.Record.SpecialNoun != 0 ? "the special noun's move" : "the magic word") +
                                 " in " + Named(n, room.Record.Name.str()));

@@ -1,8 +1,8 @@
 // The rooms and their exits as a Graphviz graph: exits that pair up are
 // one edge drawn both ways, message exits are dotted, the special and
 // magic moves dashed, and the moves of meta-commands (GoToRoom, an exit
-// opened by ChangeExit, from the room of their InRoom) dashed blue; dark
-// rooms are grey, ending rooms drawn doubled.
+// opened by ChangeExit and its way back, from the room of their InRoom)
+// dashed blue; dark rooms are grey, ending rooms drawn doubled.
 #include <set>
 #include <sstream>
 
@@ -73,9 +73,13 @@ void CommandMoves(const gamewriter::Game& game, std::ostringstream& out) {
         if (t == 92 && game.Rooms.count(p1))
           out << "  " << Id(from) << " -> " << Id(p1) << " [label=\"" << Escaped(label)
               << "\", style=dashed, color=blue];\n";
-        if (t == 153 && p1 >= 1 && p1 <= 12 && game.Rooms.count(p2))
-          out << "  " << Id(from) << " -> " << Id(p2) << " [label=\"" << kDirections[p1 - 1] << " (" << Escaped(label)
-              << ")\", style=dashed, color=blue];\n";
+        // ChangeExit opens the exit and its reverse: both drawn.
+        if (t == 153 && p1 >= 1 && p1 <= 12 && game.Rooms.count(p2)) {
+          out << "  " << Id(from) << " -> " << Id(p2) << " [label=\"" << kDirections[p1 - 1] << " (opened by "
+              << Escaped(label) << ")\", style=dashed, color=blue];\n";
+          out << "  " << Id(p2) << " -> " << Id(from) << " [label=\"" << kDirections[kOpposite[p1 - 1]]
+              << " (opened by " << Escaped(label) << ")\", style=dashed, color=blue];\n";
+        }
       }
       negated = false;
       pos += 1 + TokenParameters(t);
