@@ -88,8 +88,6 @@ class Game {
   // counter, the parser's memory or the lines UNDO can take back (for
   // programs that merge states reached by different ways).
   bool SameWorldAsSnapshot(int id);
-  // The snapshot is no longer needed.
-  void Forget(int id) { snapshots_.erase(id); }
 
  private:
   Game() = default;

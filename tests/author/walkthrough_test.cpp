@@ -76,3 +76,21 @@ TEST(WalkthroughFormat, SeedAfterTheFirstLineIsExpectedText) {
 
 }  // namespace
 }  // namespace plyx::author
+
+namespace plyx::author {
+namespace {
+
+// A score is compared as a number: leading zeros and a minus sign read as
+// the game writes the score.
+TEST(WalkthroughFormat, ScoresAreReadAsNumbers) {
+  Walkthrough walk;
+  std::string error;
+  ASSERT_TRUE(ParseWalkthrough("> n\n= score 007\n= score -5\n= moves 0\n", "w.walk", walk, error)) << error;
+  ASSERT_EQ(walk.steps[0].checks.size(), 3u);
+  EXPECT_EQ(walk.steps[0].checks[0].text, "7");
+  EXPECT_EQ(walk.steps[0].checks[1].text, "-5");
+  EXPECT_EQ(walk.steps[0].checks[2].text, "0");
+}
+
+}  // namespace
+}  // namespace plyx::author

@@ -2,13 +2,13 @@
 // reports what no player reached.
 #include <unistd.h>
 
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 
+#include "command_words.h"
 #include "explorer.h"
 
 namespace {
@@ -33,17 +33,6 @@ constexpr const char* kUsage =
     "Exit status: 0 when the report was made, 2 on a usage error or a game\n"
     "that cannot be played.\n";
 
-bool Value(const std::string& word, const std::string& name, std::string& value) {
-  if (word.rfind(name + "=", 0) != 0) return false;
-  value = word.substr(name.size() + 1);
-  return true;
-}
-
-bool Number(const std::string& text, unsigned long most, unsigned long& value) {
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return !text.empty() && error == std::errc() && end == text.data() + text.size() && value <= most;
-}
-
 int Usage(const std::string& why) {
   std::cerr << "plyx-explore: " << why << "\n" << kUsage;
   return 2;
@@ -52,6 +41,8 @@ int Usage(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  using plyx::author::OptionValue;
+  using plyx::author::WholeNumber;
   plyx::author::ExploreOptions options;
   bool json = false, svg = false;
   std::string wins, game;
@@ -65,21 +56,21 @@ int main(int argc, char** argv) {
     } else if (word == "--version") {
       std::cout << "plyx-explore " << PLYX_VERSION << "\n";
       return 0;
-    } else if (Value(word, "--seed", value)) {
-      if (!Number(value, 0xFFFFFFFFUL, number)) return Usage("the seed is a whole number from 0 to 4294967295");
+    } else if (OptionValue(word, "--seed", value)) {
+      if (!WholeNumber(value, 0xFFFFFFFFUL, number)) return Usage("the seed is a whole number from 0 to 4294967295");
       options.seed = static_cast<std::uint32_t>(number);
-    } else if (Value(word, "--states", value)) {
-      if (!Number(value, 10000000UL, number) || number == 0) return Usage("--states takes a number from 1 to 10000000");
+    } else if (OptionValue(word, "--states", value)) {
+      if (!WholeNumber(value, 10000000UL, number) || number == 0) return Usage("--states takes a number from 1 to 10000000");
       options.maxStates = number;
-    } else if (Value(word, "--seconds", value)) {
-      if (!Number(value, 86400UL, number) || number == 0) return Usage("--seconds takes a number from 1 to 86400");
+    } else if (OptionValue(word, "--seconds", value)) {
+      if (!WholeNumber(value, 86400UL, number) || number == 0) return Usage("--seconds takes a number from 1 to 86400");
       options.maxSeconds = static_cast<double>(number);
     } else if (word == "--json") {
       json = true;
-    } else if (Value(word, "--map", value)) {
+    } else if (OptionValue(word, "--map", value)) {
       if (value != "svg") return Usage("--map takes svg");
       svg = true;
-    } else if (Value(word, "--wins", value)) {
+    } else if (OptionValue(word, "--wins", value)) {
       if (value.empty()) return Usage("--wins needs a directory");
       wins = value;
     } else if (word.size() > 1 && word[0] == '-') {

@@ -1,10 +1,10 @@
 // plyx-test: plays walkthrough files against a game and says which pass.
-#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "command_words.h"
 #include "walkthrough.h"
 
 namespace {
@@ -23,12 +23,6 @@ constexpr const char* kUsage =
     "\n"
     "Exit status: 0 when every file passed, 1 when any failed, 2 on a usage\n"
     "error.\n";
-
-bool Value(const std::string& word, const std::string& name, std::string& value) {
-  if (word.rfind(name + "=", 0) != 0) return false;
-  value = word.substr(name.size() + 1);
-  return true;
-}
 
 int Usage(const std::string& why) {
   std::cerr << "plyx-test: " << why << "\n" << kUsage;
@@ -49,13 +43,12 @@ int main(int argc, char** argv) {
     } else if (word == "--version") {
       std::cout << "plyx-test " << PLYX_VERSION << "\n";
       return 0;
-    } else if (Value(word, "--seed", value)) {
+    } else if (plyx::author::OptionValue(word, "--seed", value)) {
       unsigned long seed = 0;
-      auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
-      if (value.empty() || error != std::errc() || end != value.data() + value.size() || seed > 0xFFFFFFFFUL)
+      if (!plyx::author::WholeNumber(value, 0xFFFFFFFFUL, seed))
         return Usage("the seed is a whole number from 0 to 4294967295, not \"" + value + "\"");
       options.seed = static_cast<std::uint32_t>(seed);
-    } else if (Value(word, "--saved", value)) {
+    } else if (plyx::author::OptionValue(word, "--saved", value)) {
       if (value.empty()) return Usage("--saved needs a file");
       options.saved = value;
     } else if (word.size() > 1 && word[0] == '-') {

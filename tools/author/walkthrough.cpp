@@ -6,12 +6,12 @@
 #include "walkthrough.h"
 
 #include <algorithm>
-#include <charconv>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
 #include "api/game.h"
+#include "command_words.h"
 #include "playing.h"
 
 namespace plyx::author {
@@ -22,12 +22,6 @@ std::string Trimmed(std::string_view text) {
   if (first == std::string_view::npos) return {};
   const std::size_t last = text.find_last_not_of(' ');
   return std::string(text.substr(first, last - first + 1));
-}
-
-bool WholeNumber(std::string_view text, long& value) {
-  if (text.empty()) return false;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
 }
 
 // The checks "= WORD [VALUE]" by their word.
@@ -53,12 +47,15 @@ bool ParseCheck(std::string_view rest, int line, Check& check, std::string& why)
       why = known.value ? "\"= " + word + "\" needs a value" : "\"= " + word + "\" takes no value";
       return false;
     }
-    long number = 0;
-    if ((known.kind == Check::Score || known.kind == Check::Moves) && !WholeNumber(value, number)) {
+    unsigned long number = 0;
+    const bool signedNumber = !value.empty() && value[0] == '-' && WholeNumber(value.substr(1), 32768, number);
+    if ((known.kind == Check::Score || known.kind == Check::Moves) && !signedNumber &&
+        !WholeNumber(value, 32767, number)) {
       why = "\"= " + word + "\" needs a whole number, not \"" + value + "\"";
       return false;
     }
-    check = {known.kind, value, line};
+    const bool counted = known.kind == Check::Score || known.kind == Check::Moves;
+    check = {known.kind, counted ? (signedNumber ? "-" : "") + std::to_string(number) : value, line};
     return true;
   }
   why = "unknown check \"= " + word + "\" (score, moves, room, waiting, ended, won, died, quit)";
@@ -186,8 +183,8 @@ bool ParseWalkthrough(const std::string& text, const std::string& file, Walkthro
       if (!ParseCheck(std::string_view(line).substr(1), number, check, why)) return fail(why);
       checks.push_back(check);
     } else if (walk.steps.empty() && line.rfind("seed:", 0) == 0) {
-      long seed = 0;
-      if (!WholeNumber(Trimmed(line.substr(5)), seed) || seed < 0 || seed > 0xFFFFFFFFL)
+      unsigned long seed = 0;
+      if (!WholeNumber(Trimmed(line.substr(5)), 0xFFFFFFFFUL, seed))
         return fail("the seed is a whole number from 0 to 4294967295");
       walk.seed = static_cast<std::uint32_t>(seed);
     } else if (walk.steps.empty() && line.rfind("saved:", 0) == 0) {
