@@ -108,5 +108,12 @@ for args in "" "--states=0 $tmp/trials/TRIALS" "--map=dot $tmp/trials/TRIALS" "$
   grep -q '^Usage: plyx-explore' "$tmp/err" || { echo "plyx-explore $args: no usage"; fail=1; }
 done
 
+# A game that cannot be played: one line on the error output, status 2.
+"$explore" "$tmp/nothing/GAME" >"$tmp/out" 2>"$tmp/err"
+status=$?
+[ $status = 2 ] && [ ! -s "$tmp/out" ] && [ "$(wc -l < "$tmp/err")" = 1 ] &&
+  grep -q "^plyx-explore: $tmp/nothing/GAME: Cannot find directory" "$tmp/err" ||
+  { echo "a missing game: status $status"; cat "$tmp/err"; fail=1; }
+
 [ $fail = 0 ] && echo ok
 exit $fail
