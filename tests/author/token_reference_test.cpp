@@ -3,9 +3,11 @@
 // name, with as many parameters as the engine reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <map>
-#include <regex>
+#include <vector>
 #include <sstream>
 #include <string>
 
@@ -20,15 +22,26 @@ struct Entry {
   int rows = 0;
 };
 
-std::string ReadAll(const std::string& path) {
+std::vector<std::string> LinesOf(const std::string& path) {
   std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
 }
 
-int WordsIn(const std::string& text, const std::regex& word) {
-  return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), word), std::sregex_iterator()));
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool AllDigits(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int Count(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
 }
 
 void ExpectEveryToken(const std::map<int, Entry>& found, const std::string& where) {
@@ -49,33 +62,42 @@ void ExpectEveryToken(const std::map<int, Entry>& found, const std::string& wher
 }
 
 TEST(TokenReference, TheFormatsTableNamesEveryTokenWithItsParameters) {
-  const std::string text = ReadAll(PLYX_TEST_SOURCE_DIR "/../tools/gamewriter/FORMAT.md");
-  ASSERT_FALSE(text.empty());
   // | 153 | `ChangeExit` | DIRECTION ROOM | what it does |
-  const std::regex row(R"(\n\| (\d+) \| `(\w+)` \| ([^|]*) \| [^|\n]+ \|)");
-  const std::regex word(R"([A-Z]+)");
   std::map<int, Entry> found;
-  for (auto match = std::sregex_iterator(text.begin(), text.end(), row); match != std::sregex_iterator(); ++match) {
-    Entry& entry = found[std::stoi((*match)[1])];
-    entry.name = (*match)[2];
-    entry.parameters = WordsIn((*match)[3], word);
+  for (const std::string& line : LinesOf(PLYX_TEST_SOURCE_DIR "/../tools/gamewriter/FORMAT.md")) {
+    std::vector<std::string> cells;
+    std::istringstream in(line);
+    for (std::string cell; std::getline(in, cell, '|');) cells.push_back(Trimmed(cell));
+    if (line.rfind("| ", 0) != 0 || cells.size() != 5 || !AllDigits(cells[1]) || cells[2].size() < 3 ||
+        cells[2].front() != '`' || cells[2].back() != '`')
+      continue;
+    Entry& entry = found[std::stoi(cells[1])];
+    entry.name = cells[2].substr(1, cells[2].size() - 2);
+    std::istringstream words(cells[3]);
+    for (std::string word; words >> word;) entry.parameters += word != "\u2014";
     ++entry.rows;
   }
   ExpectEveryToken(found, "FORMAT.md");
 }
 
 TEST(TokenReference, TheManualPageNamesEveryTokenWithItsParameters) {
-  const std::string text = ReadAll(PLYX_TEST_SOURCE_DIR "/../man/plyx-gamewriter.5");
-  ASSERT_FALSE(text.empty());
   // .TP / \fBChangeExit\fP \fIDIRECTION\fP \fIROOM\fP / (153) what it does.
-  const std::regex entry(R"(\n\.TP\n(?:\.B (\w+)|\\fB(\w+)\\fP((?: \\fI\w+\\fP)*))\n\((\d+)\) )");
-  const std::regex parameter(R"(\\fI\w+\\fP)");
+  const std::vector<std::string> lines = LinesOf(PLYX_TEST_SOURCE_DIR "/../man/plyx-gamewriter.5");
   std::map<int, Entry> found;
-  for (auto match = std::sregex_iterator(text.begin(), text.end(), entry); match != std::sregex_iterator(); ++match) {
-    Entry& e = found[std::stoi((*match)[4])];
-    e.name = (*match)[1].matched ? (*match)[1] : (*match)[2];
-    e.parameters = WordsIn((*match)[3], parameter);
-    ++e.rows;
+  for (std::size_t i = 0; i + 2 < lines.size(); ++i) {
+    const std::string& head = lines[i + 1];
+    const std::string& text = lines[i + 2];
+    if (lines[i] != ".TP" || text.size() < 3 || text[0] != '(') continue;
+    const std::size_t close = text.find(") ");
+    if (close == std::string::npos || !AllDigits(text.substr(1, close - 1))) continue;
+    Entry& entry = found[std::stoi(text.substr(1, close - 1))];
+    if (head.rfind(".B ", 0) == 0) {
+      entry.name = head.substr(3);
+    } else if (head.rfind("\\fB", 0) == 0 && head.find("\\fP") != std::string::npos) {
+      entry.name = head.substr(3, head.find("\\fP") - 3);
+      entry.parameters = Count(head, "\\fI");
+    }
+    ++entry.rows;
   }
   ExpectEveryToken(found, "plyx-gamewriter(5)");
 }

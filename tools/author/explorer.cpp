@@ -238,13 +238,15 @@ class Walk {
     for (const std::string& line : lines) answer = game_.Play(line);
     if (!answer.value) return;
     const api::Status& status = answer.value->status;
-    NotePoints(bonusBefore, State().BonusScore, lines.front());
-    ++report_.moves;
+    NotePoints(bonusBefore, State().BonusScore);
+    // A move is counted where its replies end.
     if (status.waiting == api::Waiting::Ended) {
+      ++report_.moves;
       Ended(from, lines, status);
       return;
     }
     if (status.waiting == api::Waiting::Command) {
+      ++report_.moves;
       const int to = AddState(from, lines, status);
       if (to < 0) nodes_[static_cast<std::size_t>(from)].cut = true;
       else nodes_[static_cast<std::size_t>(from)].next.push_back(to);
@@ -254,7 +256,6 @@ class Walk {
       nodes_[static_cast<std::size_t>(from)].cut = true;
       return;
     }
-    --report_.moves;  // the move is counted where its replies end
     for (const std::string& reply : Replies(status.waiting)) {
       Sequence more = lines;
       more.push_back(reply);
@@ -277,10 +278,8 @@ class Walk {
 
   // Points a meta-command gave: its AddPoints matched by the rise of the
   // bonus score the move made.
-  void NotePoints(int before, int after, const std::string& line) {
-    if (after <= before) return;
-    (void)line;
-    earnedBonus_.insert(after - before);
+  void NotePoints(int before, int after) {
+    if (after > before) earnedBonus_.insert(after - before);
   }
 
   api::Game& game_;
