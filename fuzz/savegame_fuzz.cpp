@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   plyx::ApplySavedGame(read.game);
   // What was accepted is what the world now holds, field for field.
   plyx::SavedGame again = plyx::CaptureSavedGame(game);
-  again.RestoreCount = read.game.RestoreCount;
+  again.World.RestoreCount = read.game.World.RestoreCount;
   if (!(again == read.game)) std::abort();
   // And it is a file the reader accepts as it is.
   if (plyx::ReadSavedGameText(plyx::SavedGameText(again), game).verdict !=

@@ -18,18 +18,9 @@ if(EXISTS /usr/share/nodejs/acorn)
 endif()
 set(PLYX_WEB_SITE ${PROJECT_BINARY_DIR}/web)
 
-file(GLOB PLYX_CORE_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*/*.cpp
-     ${PROJECT_SOURCE_DIR}/src/platform/plain/*.cpp ${PROJECT_SOURCE_DIR}/src/platform/scripted/*.cpp
-     ${PROJECT_SOURCE_DIR}/src/platform/web/*.cpp)
-list(FILTER PLYX_CORE_SOURCES EXCLUDE REGEX ".*/src/session/(web_)?main\\.cpp$")
-# The library layer (JSON lines, MCP) is for native programs only.
-list(FILTER PLYX_CORE_SOURCES EXCLUDE REGEX ".*/src/api/.*")
-# The terminal, and the stop signals of a process at a terminal, have no
-# place in a page: web_stop_signals.cpp stands for the latter.
-list(FILTER PLYX_CORE_SOURCES EXCLUDE REGEX ".*/src/platform/stop_signals\\.cpp$")
-add_library(plyxcore STATIC ${PLYX_CORE_SOURCES})
-target_include_directories(plyxcore PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_compile_definitions(plyxcore PUBLIC PLYX_VERSION="${PROJECT_VERSION}")
+# The core library as the native build has it, with the page's console
+# in place of the terminal and the stop signals of a process.
+plyx_add_core_library(${PLYX_WEB_FRONT_END_SOURCES})
 
 add_executable(plyx ${PROJECT_SOURCE_DIR}/src/session/web_main.cpp)
 target_link_libraries(plyx PRIVATE plyxcore)
@@ -67,3 +58,5 @@ add_custom_target(web_site ALL DEPENDS ${PLYX_PAGE_COPIES} ${HOLLOW_OUT}/HOLLOW.
 
 enable_testing()
 include(${PROJECT_SOURCE_DIR}/tests/web/web_tests.cmake)
+add_test(NAME web/keys_js
+  COMMAND ${PLYX_NODE} --test ${PROJECT_SOURCE_DIR}/tests/platform/web_keys.test.mjs)

@@ -1,8 +1,11 @@
 #include "api/game.h"
 
 #include <algorithm>
+#include <exception>
+#include <iostream>
 #include <utility>
 
+#include "console/game_output.h"
 #include "database/loader.h"
 #include "database/records.h"
 #include "database/world.h"
@@ -117,6 +120,11 @@ void Game::RunOnGameThread(std::vector<std::string> arguments, std::optional<std
       // read, the game ends.
       EndAtEndOfInput();
       ending_ = Ending::EndOfInput;
+    } catch (const std::exception& error) {
+      // Nothing the game does should get here; if something does, the game
+      // ends and the reason is told, as the program's main does.
+      std::cerr << "plyx: stopped by an internal error: " << error.what() << std::endl;
+      ending_ = Ending::EndOfInput;
     }
     if (closing_ || !console_.Park()) break;
   }
@@ -221,9 +229,13 @@ Result<Answer> Game::Peek(std::string_view line) {
   if (!typed.value) return Result<Answer>::Refused(typed.error);
   Result<int> id = TakeSnapshot();
   if (!id.value) return Result<Answer>::Refused("peek: " + id.error);
+  // The printer transcript is the console's, not in the snapshot: a peek
+  // at SCRIPT leaves it as it was too.
+  const bool scripting = ScriptingOn();
   console_.Type(std::move(*typed.value));
   Answer answer = Collect();
   PutBack(*snapshots_[*id.value]);
+  ScriptingOn() = scripting;
   snapshots_.erase(*id.value);
   --nextSnapshot_;
   return {std::move(answer), {}};

@@ -76,7 +76,8 @@ class Game {
   // The answer the line would give, with everything put back after it.
   Result<Answer> Peek(std::string_view line);
   // The lines that would change the world from here, one of each group that
-  // leads to the same world; empty where the game waits for no command.
+  // leads to the same world; refused where the game waits for no command.
+  // The game is left byte for byte as it was.
   Result<std::vector<ValidAction>> ValidActions();
   // Back to the first command read after start-up, with the same random
   // numbers as the first time; the answer is that read's.

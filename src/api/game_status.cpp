@@ -18,29 +18,28 @@ constexpr std::array<std::string_view, 6> kWaitingNames = {"command", "return", 
 constexpr std::array<std::string_view, 6> kEndingNames = {"none", "won", "died", "quit",
                                                            "ending_room", "end_of_input"};
 
-// Names are code page 437 bytes; the library's texts are UTF-8.
-std::string Utf8(std::string_view bytes) {
-  std::string text;
-  for (char c : bytes) AppendUtf8(text, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
-  return text;
-}
-
 Thing NounThing(int n) {
   const NounRecord* noun = NounAt(n);
-  return {n, noun ? Utf8(Lowered(noun->Name.view())) : std::string(), Utf8(AdjectiveOf(static_cast<int16>(n)))};
+  return {n, noun ? Utf8Of(Lowered(noun->Name.view())) : std::string(), Utf8Of(AdjectiveOf(static_cast<int16>(n)))};
 }
 
 Thing CreatureThing(int n) {
   const CreatureRecord* creature = CreatureAt(n);
-  return {n, creature ? Utf8(Lowered(creature->Name.view())) : std::string(), Utf8(AdjectiveOf(static_cast<int16>(n)))};
+  return {n, creature ? Utf8Of(Lowered(creature->Name.view())) : std::string(), Utf8Of(AdjectiveOf(static_cast<int16>(n)))};
 }
 
 Thing RoomThing(int n) {
   const RoomRecord* room = RoomAt(n);
-  return {n, room ? Utf8(room->Name.view()) : std::string(), {}};
+  return {n, room ? Utf8Of(room->Name.view()) : std::string(), {}};
 }
 
 }  // namespace
+
+std::string Utf8Of(std::string_view bytes) {
+  std::string text;
+  for (char c : bytes) AppendUtf8(text, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
+  return text;
+}
 
 std::string_view NameOf(Waiting waiting) { return kWaitingNames[static_cast<std::size_t>(waiting)]; }
 std::string_view NameOf(Ending ending) { return kEndingNames[static_cast<std::size_t>(ending)]; }

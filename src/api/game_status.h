@@ -37,6 +37,9 @@ struct Status {
   Ending ending = Ending::None;
 };
 
+// Code page 437 bytes (the game's texts) as UTF-8 (the library's).
+std::string Utf8Of(std::string_view bytes);
+
 // The state of the world now (the waiting, prompt and ending fields left
 // for the caller).
 Status WorldStatus();

@@ -8,6 +8,11 @@
 
 namespace plyx {
 
+// The transcript (SCRIPT): every line also goes to the printer while it
+// is on. It belongs to the console, not to the game, so UNDO and saved
+// games leave it as it is.
+bool& ScriptingOn();
+
 // Binds the stream to printer port 0 ("LPT1") with an empty buffer and
 // turns the transcript off; touches no printer.
 void OpenGameOutput();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/game_output.h"
+#include "console/key_commands.h"
 #include "console/line_editor.h"
 #include "console/screen.h"
 #include "database/world.h"
@@ -28,10 +29,8 @@ constexpr char kCross = '\xC5';
 
 constexpr std::size_t kCellWidth = 9;
 
-struct Key {
-  std::string_view label;
-  std::string_view command;
-};
+// A cell of the drawing: a key of the table, or nullptr for a blank cell.
+using Key = const KeyCommand*;
 using KeyRow = std::vector<Key>;
 
 std::string Centred(std::string_view text) {
@@ -66,14 +65,23 @@ std::string Border(std::size_t above, std::size_t below) {
   return line;
 }
 
+// A command that waits for its noun is shown without its blank.
+std::string_view Shown(std::string_view command) {
+  while (!command.empty() && command.back() == ' ') command.remove_suffix(1);
+  return command;
+}
+
 std::string CellLine(const KeyRow& row, bool labels) {
   std::string line(1, kVertical);
-  for (const Key& key : row) {
-    line += Centred(labels ? key.label : key.command);
+  for (Key key : row) {
+    line += key == nullptr ? Centred("") : Centred(labels ? key->label : Shown(key->command));
     line += kVertical;
   }
   return line;
 }
+
+Key Extended(std::uint8_t scanCode) { return KeyCommandOfScanCode(scanCode); }
+Key Character(char c) { return KeyCommandOfCharacter(c); }
 
 // The lines of one box: a border, then two lines for each row of keys.
 std::vector<std::string> Box(const std::vector<KeyRow>& rows) {
@@ -91,19 +99,21 @@ std::vector<std::string> Box(const std::vector<KeyRow>& rows) {
 
 const std::vector<KeyRow>& FunctionKeyRows() {
   static const std::vector<KeyRow> rows = {
-      {{"F1", "GET"}, {"F2", "DROP"}},          {{"F3", "EXAMINE"}, {"F4", "READ"}},
-      {{"F5", "OPEN"}, {"F6", "CLOSE"}},        {{"F7", "INVENTORY"}, {"F8", "LOOK"}},
-      {{"F9", "SCORE"}, {"F10", "HELP"}},
+      {Extended(scan::FunctionKey(1)), Extended(scan::FunctionKey(2))},
+      {Extended(scan::FunctionKey(3)), Extended(scan::FunctionKey(4))},
+      {Extended(scan::FunctionKey(5)), Extended(scan::FunctionKey(6))},
+      {Extended(scan::FunctionKey(7)), Extended(scan::FunctionKey(8))},
+      {Extended(scan::FunctionKey(9)), Extended(scan::FunctionKey(10))},
   };
   return rows;
 }
 
 const std::vector<KeyRow>& CursorKeyRows() {
   static const std::vector<KeyRow> rows = {
-      {{"Home", "NORTHWEST"}, {"^", "NORTH"}, {"Pg Up", "NORTHEAST"}, {"-", "UP"}},
-      {{"<--", "WEST"}, {"", ""}, {"-->", "EAST"}, {"+", "DOWN"}},
-      {{"End", "SOUTHWEST"}, {"v", "SOUTH"}, {"Pg Dn", "SOUTHEAST"}},
-      {{"Ins", "ENTER"}, {"Del", "EXIT"}},
+      {Extended(scan::kHome), Extended(scan::kUp), Extended(scan::kPageUp), Character('-')},
+      {Extended(scan::kLeft), nullptr, Extended(scan::kRight), Character('+')},
+      {Extended(scan::kEnd), Extended(scan::kDown), Extended(scan::kPageDown)},
+      {Extended(scan::kInsert), Extended(scan::kDelete)},
   };
   return rows;
 }

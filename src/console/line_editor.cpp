@@ -1,56 +1,39 @@
 #include "console/line_editor.h"
 
-#include <array>
-#include <optional>
 #include <string_view>
 
+#include "console/console_state.h"
 #include "console/game_output.h"
+#include "console/key_commands.h"
 #include "console/key_help.h"
 #include "console/screen.h"
 #include "database/text.h"
 #include "platform/console.h"
+#include "platform/keys.h"
 
 namespace plyx {
 
-bool FunctionKeysOn = false;
-bool EchoUpperCase = true;
-
 namespace {
 
-LineWanted g_wanted = LineWanted::Command;
-
-constexpr char kEscape = 27;
-constexpr char kBackspace = 8;
-constexpr char kReturn = 13;
+constexpr char kEscape = static_cast<char>(key::kEscape);
+constexpr char kBackspace = static_cast<char>(key::kBackspace);
+constexpr char kReturn = static_cast<char>(key::kReturn);
 constexpr std::size_t kLineLimit = 80;
 
-struct KeyCommand {
-  int scanCode;
-  std::string_view command;
-};
-
-// The commands of the function and cursor keys, by the scan code that
-// follows the escape character. A command that ends with a blank waits for
-// its noun.
-constexpr std::array<KeyCommand, 20> kKeyTable = {{
-    {59, "GET "},      {60, "DROP "},     {61, "EXAMINE "}, {62, "READ "},      {63, "OPEN "},
-    {64, "CLOSE "},    {65, "INVENTORY"}, {66, "LOOK"},     {67, "SCORE"},      {68, "HELP"},
-    {71, "NORTHWEST"}, {72, "NORTH"},     {73, "NORTHEAST"}, {75, "WEST"},      {77, "EAST"},
-    {79, "SOUTHWEST"}, {80, "SOUTH"},     {81, "SOUTHEAST"}, {82, "ENTER"},     {83, "EXIT"},
-}};
-
-std::optional<std::string_view> KeyCommandFor(char scanCode) {
-  for (const KeyCommand& entry : kKeyTable)
-    if (entry.scanCode == static_cast<unsigned char>(scanCode)) return entry.command;
-  return std::nullopt;
+// The command that a character key types whole: - (on an empty line
+// only, elsewhere it is a hyphen) and +; empty for every other character.
+std::string_view CommandOfCharacter(char c, bool lineEmpty) {
+  const KeyCommand* entry = KeyCommandOfCharacter(c);
+  if (entry == nullptr || (c == '-' && !lineEmpty)) return {};
+  return entry->command;
 }
 
 }  // namespace
 
-LineWanted WantedLine() { return g_wanted; }
+LineWanted WantedLine() { return TheConsoleState().wanted; }
 
 std::string ReadCommandLine(LineWanted wanted) {
-  g_wanted = FunctionKeysOn ? LineWanted::Command : wanted;
+  TheConsoleState().wanted = TheConsoleState().functionKeysOn ? LineWanted::Command : wanted;
   std::string line;
   ShowBlockCursor();
   UseInputColours();
@@ -58,11 +41,11 @@ std::string ReadCommandLine(LineWanted wanted) {
   while (!complete) {
     // A blocking read stands for polling the key-pressed test.
     char c = KeyboardRead();
-    if (c == kEscape && FunctionKeysOn) {
+    if (c == kEscape && TheConsoleState().functionKeysOn) {
       char scanCode = KeyboardRead();
       line.clear();
-      if (auto command = KeyCommandFor(scanCode)) {
-        line = *command;
+      if (const KeyCommand* entry = KeyCommandOfScanCode(static_cast<std::uint8_t>(scanCode))) {
+        line = entry->command;
         if (line.back() == ' ') {
           GameWrite(line);
         } else {
@@ -74,12 +57,8 @@ std::string ReadCommandLine(LineWanted wanted) {
       ShowKeyHelp();
       line = "LOOK";
       complete = true;
-    } else if (c == '-' && line.empty()) {
-      line = "UP";
-      GameWriteLine(line);
-      complete = true;
-    } else if (c == '+') {
-      line = "DOWN";
+    } else if (std::string_view command = CommandOfCharacter(c, line.empty()); !command.empty()) {
+      line = command;
       GameWriteLine(line);
       complete = true;
     } else if (c == kBackspace) {
@@ -88,7 +67,7 @@ std::string ReadCommandLine(LineWanted wanted) {
         GameWriteEcho("\b \b");
       }
     } else {
-      const char shown = EchoUpperCase ? UpperChar(c) : c;
+      const char shown = TheConsoleState().echoUpperCase ? UpperChar(c) : c;
       GameWriteEcho(std::string_view(&shown, 1));
       if (c == kReturn) {
         GameWriteEcho(" \r\n");
@@ -108,7 +87,7 @@ void HitReturn() {
   UseInputColours();
   HideCursor();
   GameWrite("                    -- Hit <RETURN> to continue --");
-  g_wanted = LineWanted::Return;
+  TheConsoleState().wanted = LineWanted::Return;
   TheConsole().ReadLine();
   UseNormalColours();
   GameWriteLine(" ");

@@ -3,13 +3,12 @@
 #include <array>
 #include <string>
 
+#include "console/console_state.h"
 #include "database/text.h"
 #include "platform/console.h"
 
 namespace plyx {
 namespace {
-
-ColourSettings g_colours = kDefaultColours;
 
 void Apply(int foreground, int background) {
   TheConsole().SetForeground(foreground);
@@ -22,7 +21,7 @@ constexpr std::array<std::string_view, 16> kColourWords = {
 
 }  // namespace
 
-ColourSettings& Colours() { return g_colours; }
+ColourSettings& Colours() { return TheConsoleState().colours; }
 
 void UseFullScreen() { TheConsole().SelectWindow(Window::FullScreen); }
 void UseGameWindow() { TheConsole().SelectWindow(Window::Game); }
@@ -33,21 +32,21 @@ void UseStatusColours() {
   if (IsMonochrome())
     Apply(0, 7);
   else
-    Apply(g_colours.StatusTextColour, g_colours.StatusBackground);
+    Apply(Colours().StatusTextColour, Colours().StatusBackground);
 }
 
 void UseNormalColours() {
   if (IsMonochrome())
     Apply(7, 0);
   else
-    Apply(g_colours.TextColour, g_colours.Background);
+    Apply(Colours().TextColour, Colours().Background);
 }
 
 void UseInputColours() {
   if (IsMonochrome())
     Apply(15, 0);
   else
-    Apply(g_colours.InputColour, g_colours.Background);
+    Apply(Colours().InputColour, Colours().Background);
 }
 
 std::int16_t ColourNumber(std::string_view word) {
@@ -58,11 +57,11 @@ std::int16_t ColourNumber(std::string_view word) {
 
 void SetColours(std::string_view line) {
   if (line.find("MONO") != std::string_view::npos || IsMonochrome()) {
-    g_colours = kMonoColours;
+    Colours() = kMonoColours;
     return;
   }
   if (line.find("DEFAULT") != std::string_view::npos) {
-    g_colours = kDefaultColours;
+    Colours() = kDefaultColours;
     return;
   }
   // Words 2 to 6 in this order; the first word that is missing or no colour
@@ -71,9 +70,9 @@ void SetColours(std::string_view line) {
     int* setting;
     int modulo;
   };
-  const std::array<Slot, 5> slots = {Slot{&g_colours.TextColour, 16}, Slot{&g_colours.InputColour, 16},
-                                     Slot{&g_colours.Background, 8}, Slot{&g_colours.StatusTextColour, 16},
-                                     Slot{&g_colours.StatusBackground, 8}};
+  const std::array<Slot, 5> slots = {Slot{&Colours().TextColour, 16}, Slot{&Colours().InputColour, 16},
+                                     Slot{&Colours().Background, 8}, Slot{&Colours().StatusTextColour, 16},
+                                     Slot{&Colours().StatusBackground, 8}};
   std::string rest = RestAfterFirstWord(line);
   for (const Slot& slot : slots) {
     int number = ColourNumber(FirstWord(rest));

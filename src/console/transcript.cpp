@@ -20,15 +20,15 @@ bool PrinterReady() { return TheConsole().PrinterStatus(0) == kReady; }
 
 void StartScript() {
   if (PrinterReady())
-    State().ScriptingOn = true;
+    ScriptingOn() = true;
   else
     GameWriteLine(" *** Printer is not ready to Print ***");
 }
 
 void StopScript() {
   // A transcript that was on leaves no line half printed.
-  if (State().ScriptingOn) TheConsole().EndPrinting(0);
-  State().ScriptingOn = false;
+  if (ScriptingOn()) TheConsole().EndPrinting(0);
+  ScriptingOn() = false;
 }
 
 void PrintOrderForm() {
@@ -39,7 +39,7 @@ void PrintOrderForm() {
     GameWriteLine("Brevadine (QVL) and its associated Adventure games.");
     return;
   }
-  const bool wasScripting = State().ScriptingOn;
+  const bool wasScripting = ScriptingOn();
   if (!wasScripting) StartScript();
   std::string line;
   for (;;) {

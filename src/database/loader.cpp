@@ -164,21 +164,11 @@ bool CheckLimit(const std::string& fileName, const std::string& what, int value,
   return false;
 }
 
-bool ReadCounts(const std::string& baseName, std::string& error) {
-  const std::string fileName = baseName + ".DA1";
-  TextFile file;
-  if (!FindFile(fileName)) {
-    error = fileName + " is missing.";
-    return false;
-  }
-  if (!file.Open(fileName)) {
-    error = fileName + " cannot be read.";
-    return false;
-  }
-  CountsReader in(file, fileName);
+// Lines 1 to 11: the rooms, lives, score and the highest numbers. The
+// tables are indexed by these counts: a game beyond them is refused before
+// anything is read into a table.
+bool ReadHeader(CountsReader& in, const std::string& fileName, std::string& error) {
   WorldState& s = State();
-  GameTables& t = Tables();
-
   struct CountLine {
     const char* what;
     int16* to;
@@ -200,8 +190,6 @@ bool ReadCounts(const std::string& baseName, std::string& error) {
     if (!in.Number(c.what, *c.to, error)) return false;
   s.CurrentRoom = s.StartRoom;
 
-  // The tables below are indexed by these counts: refuse a game beyond
-  // them before anything is read into a table.
   if (!CheckLimit(fileName, "the highest room number", s.MaxRoom, kMaxRoomLimit, error) ||
       !CheckLimit(fileName, "the highest noun number", s.MaxNoun, kMaxNounLimit, error) ||
       !CheckLimit(fileName, "the highest creature number", s.MaxCreature, kMaxCreatureLimit,
@@ -213,9 +201,11 @@ bool ReadCounts(const std::string& baseName, std::string& error) {
             ", but it cannot be negative.";
     return false;
   }
+  return true;
+}
 
-  if (!in.Range("the introduction", t.IntroText, error)) return false;
-
+bool ReadQuestions(CountsReader& in, std::string& error) {
+  GameTables& t = Tables();
   std::string line;
   for (int q = 1; q <= kQuestionCount; ++q) {
     if (!in.Text([&] { return "question " + std::to_string(q); }, 80, line, error)) return false;
@@ -223,26 +213,44 @@ bool ReadCounts(const std::string& baseName, std::string& error) {
     if (!in.Text([&] { return "answer " + std::to_string(q); }, 80, line, error)) return false;
     t.Answers[q] = line;
   }
+  return true;
+}
 
+// The marker line, and the command ranges only when it says the game has
+// meta-commands.
+bool ReadCommandRanges(CountsReader& in, std::string& error) {
+  GameTables& t = Tables();
+  std::string line;
   if (!in.Text("the commands marker", 22, line, error)) return false;
-  s.HasCommands = line == "TRUE";
-  if (s.HasCommands) {
-    for (int k = 0; k < kCommandKeys; ++k) {
-      if (!in.Number([&] { return "the first command of key " + std::to_string(k); },
-                     t.VerbFirstCommand[k], error) ||
-          !in.Number([&] { return "the last command of key " + std::to_string(k); },
-                     t.VerbLastCommand[k], error))
-        return false;
-    }
+  State().HasCommands = line == "TRUE";
+  if (!State().HasCommands) return true;
+  for (int k = 0; k < kCommandKeys; ++k) {
+    if (!in.Number([&] { return "the first command of key " + std::to_string(k); },
+                   t.VerbFirstCommand[k], error) ||
+        !in.Number([&] { return "the last command of key " + std::to_string(k); },
+                   t.VerbLastCommand[k], error))
+      return false;
   }
+  return true;
+}
 
+bool ReadVerbSynonyms(CountsReader& in, std::string& error) {
+  std::string line;
   for (int v = 0; v < kVerbCount; ++v) {
-    if (!in.Text([&] { return "the synonyms of verb " + std::to_string(v); }, 80, line, error)) return false;
-    t.VerbSynonyms[v] = line;
+    if (!in.Text([&] { return "the synonyms of verb " + std::to_string(v); }, 80, line, error))
+      return false;
+    Tables().VerbSynonyms[v] = line;
   }
+  return true;
+}
 
+// The description ranges of the messages, rooms, nouns and creatures.
+bool ReadTextRanges(CountsReader& in, std::string& error) {
+  const WorldState& s = State();
+  GameTables& t = Tables();
   for (int m = 1; m <= kMessageCount; ++m)
-    if (!in.Range([&] { return "message " + std::to_string(m); }, t.MessageText[m], error)) return false;
+    if (!in.Range([&] { return "message " + std::to_string(m); }, t.MessageText[m], error))
+      return false;
 
   for (int r = 2; r <= s.MaxRoom; ++r) {
     auto of = [r](const char* text) {
@@ -269,10 +277,27 @@ bool ReadCounts(const std::string& baseName, std::string& error) {
 
   for (int c = 300; c <= s.MaxCreature; ++c)
     if (!in.Range([&] { return "the description of creature " + std::to_string(c); },
-                  t.CreatureDescription[c],
-                  error))
+                  t.CreatureDescription[c], error))
       return false;
   return true;
+}
+
+// NAME.DA1, in the order of its lines.
+bool ReadCounts(const std::string& baseName, std::string& error) {
+  const std::string fileName = baseName + ".DA1";
+  TextFile file;
+  if (!FindFile(fileName)) {
+    error = fileName + " is missing.";
+    return false;
+  }
+  if (!file.Open(fileName)) {
+    error = fileName + " cannot be read.";
+    return false;
+  }
+  CountsReader in(file, fileName);
+  return ReadHeader(in, fileName, error) && in.Range("the introduction", Tables().IntroText, error) &&
+         ReadQuestions(in, error) && ReadCommandRanges(in, error) && ReadVerbSynonyms(in, error) &&
+         ReadTextRanges(in, error);
 }
 
 // Opens a record file and checks that it holds `needed` whole records

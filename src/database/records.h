@@ -1,6 +1,7 @@
 // The four fixed-size records of the game files. Each is a plain struct
 // decoded from and encoded to its exact byte layout (little-endian int16,
-// one-byte booleans, length-prefixed texts).
+// one-byte booleans, length-prefixed texts); where each field lies is
+// written once, in the field tables of record_fields.h.
 #pragma once
 #include <array>
 #include <cstddef>

@@ -59,7 +59,6 @@ struct WorldState {
   bool GameEnded = false;
   bool Verbose = true;
   int16 LinesSincePause = 0;
-  bool ScriptingOn = false;
   // The number last accepted by the number prompt and whether the last
   // question was answered right; not kept in saved games.
   int16 NumberAnswer = 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/console_state.h"
 #include "console/game_output.h"
 #include "console/line_editor.h"
 #include "database/queries.h"
@@ -113,10 +114,10 @@ void AskWhich(WhichWord which) {
     }
     question += "?";
     GameWriteLine(question);
-    const bool functionKeys = FunctionKeysOn;
-    FunctionKeysOn = false;
+    const bool functionKeys = TheConsoleState().functionKeysOn;
+    TheConsoleState().functionKeysOn = false;
     const std::string answer = ReadCommandLine();
-    FunctionKeysOn = functionKeys;
+    TheConsoleState().functionKeysOn = functionKeys;
     GameWriteLine(" ");
     for (int k = 1; k <= sentence.CandidateCount; ++k)
       if (answer.find(sentence.Candidates[k].Adjective.view()) != std::string::npos)

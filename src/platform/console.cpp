@@ -1,17 +1,48 @@
 #include "platform/console.h"
 
+#include "platform/keys.h"
+#include "platform/printer_file.h"
+
 namespace plyx {
 namespace {
-Console* g_console = nullptr;
-}
+
+class NoConsole : public Console {
+ public:
+  void WriteChar(std::uint8_t) override {}
+  void WriteText(std::string_view) override {}
+  void SelectWindow(Window) override {}
+  void GotoXY(int, int) override {}
+  int WhereX() override { return 1; }
+  int WhereY() override { return 1; }
+  void ClearWindow() override {}
+  void SetForeground(int) override {}
+  void SetBackground(int) override {}
+  bool IsMonochrome() override { return false; }
+  void SetCursorShape(CursorShape) override {}
+  bool DrawsStatusLine() override { return false; }
+  // A key is "pressed" so that nothing waits for one; reading it finds
+  // the end of input.
+  bool KeyPressed() override { return true; }
+  std::uint8_t ReadKey() override { throw EndOfInput{}; }
+  std::string ReadLine() override { throw EndOfInput{}; }
+  void Delay(int) override {}
+  void Tone(int) override {}
+  void Silence() override {}
+  std::uint8_t PrintChar(int, std::uint8_t) override { return kPrinterFault; }
+  std::uint8_t PrinterStatus(int) override { return kPrinterFault; }
+};
+
+NoConsole g_noConsole;
+Console* g_console = &g_noConsole;
+
+}  // namespace
 
 Console& TheConsole() { return *g_console; }
-void SetConsole(Console* console) { g_console = console; }
-[[noreturn]] void EndProgram() { throw ProgramEnd{}; }
+void SetConsole(Console* console) { g_console = console != nullptr ? console : &g_noConsole; }
 
 std::string ReadEchoedLine(Console& console, bool backspaceEdits) {
-  constexpr std::uint8_t kBackspace = 8;
-  constexpr std::uint8_t kReturn = 13;
+  using key::kBackspace;
+  using key::kReturn;
   std::string line;
   std::size_t typed = 0;  // what Backspace can take back, kept or not
   for (;;) {

@@ -78,13 +78,12 @@ class Console {
 // ends the line on the screen.
 std::string ReadEchoedLine(Console& console, bool backspaceEdits);
 
-// The console of the running program, chosen by main.
+// The console of the running program, chosen by main. Until one is set
+// (and after SetConsole(nullptr)) it is a console that shows nothing,
+// whose printer is never ready and whose keyboard has ended: code that
+// runs without a console does nothing, rather than reach through a null
+// pointer.
 Console& TheConsole();
 void SetConsole(Console* console);
-
-// Raised to end the program from deep inside start-up (usage text, missing
-// files); main catches it and exits with status 0.
-struct ProgramEnd {};
-[[noreturn]] void EndProgram();
 
 }  // namespace plyx

@@ -3,30 +3,29 @@
 #include <array>
 #include <charconv>
 
+#include "platform/keys.h"
 namespace plyx {
 namespace {
 
-constexpr char kEscape = 27;
-constexpr char kReturn = 13;
-constexpr char kTab = 9;
 // No key sends more; a longer run is noise and is dropped whole.
 constexpr int kLongestSequence = 32;
 
 bool IsParameter(char32_t c) { return c >= 0x20 && c <= 0x3F; }
 bool IsFinal(char32_t c) { return c >= 0x40 && c <= 0x7E; }
 
-std::string Extended(int scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
+std::string Extended(std::uint8_t scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
+std::string Character(std::uint8_t c) { return std::string(1, static_cast<char>(c)); }
 
 // The final character of a cursor key, the same in both forms of the
 // sequence (ESC [ A and ESC O A).
 std::string CursorKey(char32_t final) {
   switch (final) {
-    case 'A': return Extended(72);  // up
-    case 'B': return Extended(80);  // down
-    case 'C': return Extended(77);  // right
-    case 'D': return Extended(75);  // left
-    case 'H': return Extended(71);  // home
-    case 'F': return Extended(79);  // end
+    case 'A': return Extended(scan::kUp);
+    case 'B': return Extended(scan::kDown);
+    case 'C': return Extended(scan::kRight);
+    case 'D': return Extended(scan::kLeft);
+    case 'H': return Extended(scan::kHome);
+    case 'F': return Extended(scan::kEnd);
     default: return {};
   }
 }
@@ -44,12 +43,12 @@ std::string ApplicationKeypad(char32_t final) {
     case 'n': return ".";
     case 'o': return "/";
     case 'X': return "=";
-    case 'M': return std::string(1, kReturn);
-    case 'I': return std::string(1, kTab);
-    case 'P': return Extended(59);
-    case 'Q': return Extended(60);
-    case 'R': return Extended(61);
-    case 'S': return Extended(62);
+    case 'M': return Character(key::kReturn);
+    case 'I': return Character(key::kTab);
+    case 'P': return Extended(scan::FunctionKey(1));
+    case 'Q': return Extended(scan::FunctionKey(2));
+    case 'R': return Extended(scan::FunctionKey(3));
+    case 'S': return Extended(scan::FunctionKey(4));
     default: return CursorKey(final);
   }
 }
@@ -57,17 +56,17 @@ std::string ApplicationKeypad(char32_t final) {
 // ESC [ number ~: the editing keys and the function keys.
 std::string TildeKey(int number) {
   switch (number) {
-    case 1: case 7: return Extended(71);  // home
-    case 2: return Extended(82);          // insert
-    case 3: return Extended(83);          // delete
-    case 4: case 8: return Extended(79);  // end
-    case 5: return Extended(73);          // page up
-    case 6: return Extended(81);          // page down
+    case 1: case 7: return Extended(scan::kHome);
+    case 2: return Extended(scan::kInsert);
+    case 3: return Extended(scan::kDelete);
+    case 4: case 8: return Extended(scan::kEnd);
+    case 5: return Extended(scan::kPageUp);
+    case 6: return Extended(scan::kPageDown);
     default: break;
   }
   // F1..F5 are 11..15, F6..F10 are 17..21.
-  if (number >= 11 && number <= 15) return Extended(59 + number - 11);
-  if (number >= 17 && number <= 21) return Extended(64 + number - 17);
+  if (number >= 11 && number <= 15) return Extended(scan::FunctionKey(number - 10));
+  if (number >= 17 && number <= 21) return Extended(scan::FunctionKey(number - 11));
   return {};
 }
 
@@ -97,7 +96,7 @@ bool EscapeSequence::Add(char32_t c) {
   }
   switch (kind_) {
     case Kind::Lone:
-      if (c == static_cast<char32_t>(kEscape)) {
+      if (c == key::kEscape) {
         meta_ = true;
         return true;
       }
@@ -120,7 +119,7 @@ bool EscapeSequence::Add(char32_t c) {
 }
 
 std::string EscapeSequence::Keys() const {
-  if (kind_ == Kind::Lone) return meta_ ? std::string() : std::string(1, kEscape);
+  if (kind_ == Kind::Lone) return meta_ ? std::string() : Character(key::kEscape);
   if (meta_ || broken_ || final_ == 0 || kind_ == Kind::Other) return {};
   if (!NumbersOnly(parameters_)) return {};
   if (kind_ == Kind::Ss3) return parameters_.empty() ? ApplicationKeypad(final_) : std::string();

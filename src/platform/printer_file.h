@@ -6,12 +6,16 @@
 // once (a FIFO that nobody reads, a directory, a missing directory) makes
 // the port not ready. A regular file, a FIFO with a reader (a print pipe
 // such as `--printer >(lpr)`) and a character device (a printer such as
-// /dev/usb/lp0) are printed into. Once open, the file stays open until the
+// /dev/usb/lp0) are printed into. The game's own printer file, which the
+// program names by itself, is not followed where it is a symbolic link: a
+// link there (shipped beside a game, say) makes the port not ready. A file
+// that reaches the file-size limit (ulimit -f) leaves the port not ready. Once open, the file stays open until the
 // transcript stops, so a FIFO's reader sees one stream for one transcript.
 #pragma once
 #include <cstdint>
 #include <string>
 
+#include "platform/output_file.h"
 #include "platform/printed_page.h"
 
 namespace plyx {
@@ -23,8 +27,9 @@ constexpr std::uint8_t kPrinterFault = 0x08;
 class PrinterFile {
  public:
   // A relative path is taken relative to the current directory now, so a
-  // later change of directory does not move the file.
-  void SetPath(const std::string& path);
+  // later change of directory does not move the file. A file the player
+  // named (--printer) is followed where it is a link.
+  void SetPath(const std::string& path, Links links = Links::NotFollowed);
   const std::string& Path() const { return path_; }
   // Ready exactly when the file is open or can be opened for appending at
   // once; it is then kept open for the characters to come.
@@ -41,6 +46,8 @@ class PrinterFile {
   bool Write(const std::string& bytes);
 
   std::string path_;
+  Links links_ = Links::NotFollowed;
+  bool sizeLimitReached_ = false;  // a write met the file-size limit
   int fd_ = -1;
   PrintedPage page_;
   std::string finished_;  // finished lines not yet written

@@ -1,9 +1,11 @@
 #include "platform/screen_cells.h"
 
+#include "platform/keys.h"
+
 namespace plyx {
 namespace {
 
-constexpr std::uint8_t kBackspace = 8;
+using key::kBackspace;
 
 int Clamp(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
 

@@ -8,6 +8,7 @@
 #include <csignal>
 
 #include "platform/console.h"
+#include "platform/program_end.h"
 
 namespace plyx {
 namespace {
@@ -24,6 +25,8 @@ void OnStopSignal(int signal) {
     g_interrupted = 1;
 }
 
+void OnOutputFailure(int) {}
+
 sigset_t StopSignalSet() {
   sigset_t set;
   sigemptyset(&set);
@@ -34,6 +37,18 @@ sigset_t StopSignalSet() {
 }  // namespace
 
 void CatchStopSignals() {
+  // Output that goes away (a reader gone: SIGPIPE) and a file-size limit
+  // reached (SIGXFSZ) must not kill the program: the write fails instead
+  // and its caller says what that means. A handler that does nothing,
+  // rather than ignoring them, so that the programs the game starts get
+  // the signals' usual meaning back.
+  struct sigaction outputFailure {};
+  outputFailure.sa_handler = OnOutputFailure;
+  sigemptyset(&outputFailure.sa_mask);
+  outputFailure.sa_flags = SA_RESTART;
+  sigaction(SIGPIPE, &outputFailure, nullptr);
+  sigaction(SIGXFSZ, &outputFailure, nullptr);
+
   struct sigaction action {};
   action.sa_handler = OnStopSignal;
   sigemptyset(&action.sa_mask);

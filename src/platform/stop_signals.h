@@ -8,7 +8,9 @@
 namespace plyx {
 
 // Installs the handlers; called once, before any console is opened, so
-// that the terminal library finds them and keeps its own out.
+// that the terminal library finds them and keeps its own out. Output that
+// goes away (SIGPIPE) and a file-size limit (SIGXFSZ) are caught too, so
+// that they fail the write instead of killing the program.
 void CatchStopSignals();
 
 // A stop signal has arrived.

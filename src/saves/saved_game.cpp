@@ -5,54 +5,58 @@
 
 #include "database/game_name.h"
 #include "database/loader.h"
+#include "saves/saved_layout.h"
 
 namespace plyx {
 namespace {
 
-int LastRoom() { return State().MaxRoom < kMaxRoomLimit ? State().MaxRoom : kMaxRoomLimit; }
-int LastNoun() { return State().MaxNoun < kMaxNounLimit ? State().MaxNoun : kMaxNounLimit; }
-int LastCreature() {
-  return State().MaxCreature < kMaxCreatureLimit ? State().MaxCreature : kMaxCreatureLimit;
-}
-int RoomCount() { return LastRoom() >= 2 ? LastRoom() - 1 : 0; }
-int NounCount() { return LastNoun() >= 200 ? LastNoun() - 199 : 0; }
-int CreatureCount() { return LastCreature() >= 300 ? LastCreature() - 299 : 0; }
+using saved::LineKind;
 
 // The file's lines, written one after the other.
 class LineWriter {
  public:
-  void Number(std::int64_t value) { Line(std::to_string(value)); }
-  void Word(bool value, std::string_view yes, std::string_view no) { Line(value ? yes : no); }
+  template <typename Line, typename Value>
+  void Put(const Line& line, const Value& value) {
+    if constexpr (std::is_same_v<Value, bool>) {
+      Put(value ? line.yes : line.no);
+    } else if constexpr (std::is_same_v<Value, ShortText>) {
+      Text(value);
+    } else {
+      Number(value);
+    }
+  }
+  void Number(std::int64_t value) { Put(std::to_string(value)); }
   // A text line never holds a line end of its own, which would shift every
   // line after it.
-  void Text(std::string_view text) {
-    std::string line(text);
+  void Text(const ShortText& text) {
+    std::string line(text.str());
     for (char& c : line)
       if (c == '\r' || c == '\n') c = ' ';
-    Line(line);
+    Put(line);
   }
   std::string bytes;
 
  private:
-  void Line(std::string_view line) {
+  void Put(std::string_view line) {
     bytes += line;
     bytes += "\r\n";
   }
 };
 
 // The file's lines, read one after the other; the first fault makes the
-// whole file damaged.
+// whole file damaged. A line ends with CR LF, LF or CR: a file that passed
+// through other tools reads as the one that was written.
 class LineReader {
  public:
   explicit LineReader(std::string_view bytes) {
     std::size_t start = 0;
     while (start < bytes.size()) {
-      std::size_t end = bytes.find('\n', start);
+      std::size_t end = bytes.find_first_of("\r\n", start);
       if (end == std::string_view::npos) end = bytes.size();
-      std::string_view line = bytes.substr(start, end - start);
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      lines_.push_back(line);
+      lines_.push_back(bytes.substr(start, end - start));
       start = end + 1;
+      if (end < bytes.size() && bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n')
+        ++start;
     }
   }
 
@@ -84,28 +88,19 @@ class LineReader {
     if (value < low || value > high) return Fail();
     return value;
   }
-  void Number(int16& field, std::int64_t low = INT16_MIN, std::int64_t high = INT16_MAX) {
-    if (auto value = Decimal(low, high)) field = static_cast<int16>(*value);
-  }
-  void Place(int16& field) {
-    int16 value = 0;
-    Number(value);
-    if (!damaged_ && !IsPlace(value)) damaged_ = true;
-    field = value;
-  }
-  void Word(bool& field, std::string_view yes, std::string_view no) {
-    auto line = NextLine();
-    if (!line) return;
-    if (*line == yes) {
-      field = true;
-    } else if (*line == no) {
-      field = false;
+
+  template <typename Line, typename Value>
+  void Get(const Line& line, Value& field) {
+    if constexpr (std::is_same_v<Value, bool>) {
+      if (auto text = NextLine()) field = *text == line.yes;
+    } else if constexpr (std::is_same_v<Value, ShortText>) {
+      if (auto text = NextLine()) field = *text;
     } else {
-      damaged_ = true;
+      const int lastRoom = saved::SavedRooms() + 1;
+      const bool room = line.kind == LineKind::Room;
+      if (auto value = Decimal(room ? 2 : INT16_MIN, room ? lastRoom : INT16_MAX))
+        field = static_cast<int16>(*value);
     }
-  }
-  void Text(ShortText& field) {
-    if (auto line = NextLine()) field = *line;
   }
 
  private:
@@ -118,62 +113,108 @@ class LineReader {
   bool damaged_ = false;
 };
 
+// Visits every saved field of `a` (and the same field of `b`) in file
+// order: the state's, then each room's, noun's and creature's.
+template <typename A, typename B, typename Visit>
+void PairLines(const auto& lines, A& a, B& b, Visit&& visit) {
+  saved::ForEachLine(lines, [&](const auto& line) { visit(line, a.*line.member, b.*line.member); });
+}
+
+template <typename Saved, typename Visit>
+void EachSavedRecord(Saved& saved, Visit&& visit) {
+  for (std::size_t i = 0; i < saved.Rooms.size(); ++i)
+    visit(saved::kRoomLines, saved.Rooms[i], RoomAt(static_cast<int>(2 + i)));
+  for (std::size_t i = 0; i < saved.Nouns.size(); ++i)
+    visit(saved::kNounLines, saved.Nouns[i], NounAt(static_cast<int>(200 + i)));
+  for (std::size_t i = 0; i < saved.Creatures.size(); ++i)
+    visit(saved::kCreatureLines, saved.Creatures[i], CreatureAt(static_cast<int>(300 + i)));
+}
+
+// Every line of the file after the identity, with the field it holds.
+template <typename Saved, typename Visit>
+void EachLine(Saved& saved, Visit&& visit) {
+  const auto each = [&](const auto& lines, auto& owner) {
+    saved::ForEachLine(lines, [&](const auto& line) {
+      saved::ForEachElement(owner.*line.member, [&](auto& value) { visit(line, value); });
+    });
+  };
+  each(saved::kStateLines, saved.World);
+  for (auto& room : saved.Rooms) each(saved::kRoomLines, room);
+  for (auto& noun : saved.Nouns) each(saved::kNounLines, noun);
+  for (auto& creature : saved.Creatures) each(saved::kCreatureLines, creature);
+}
+
+void SizeRecords(SavedGame& saved) {
+  saved.Rooms.resize(static_cast<std::size_t>(saved::SavedRooms()));
+  saved.Nouns.resize(static_cast<std::size_t>(saved::SavedNouns()));
+  saved.Creatures.resize(static_cast<std::size_t>(saved::SavedCreatures()));
+}
+
+// The location of thing n in the saved game; 0 when n is no thing.
+int16 SavedLocation(const SavedGame& saved, int n) {
+  if (IsNoun(n)) return saved.Nouns[static_cast<std::size_t>(n - 200)].Location;
+  if (IsCreature(n)) return saved.Creatures[static_cast<std::size_t>(n - 300)].Location;
+  return kNowhere;
+}
+
+// A thing inside itself, at any depth: play cannot make one, and the
+// things in it could never be reached again.
+bool HasContainmentLoop(const SavedGame& saved) {
+  const int things = static_cast<int>(saved.Nouns.size() + saved.Creatures.size());
+  const auto walk = [&](int first) {
+    int at = first;
+    for (int steps = 0; steps <= things; ++steps) {
+      at = SavedLocation(saved, at);
+      if (!IsThing(at)) return false;
+      if (at == first) return true;
+    }
+    return true;  // a loop that does not pass through `first`
+  };
+  for (int n = 200; n < 200 + static_cast<int>(saved.Nouns.size()); ++n)
+    if (walk(n)) return true;
+  for (int c = 300; c < 300 + static_cast<int>(saved.Creatures.size()); ++c)
+    if (walk(c)) return true;
+  return false;
+}
+
 }  // namespace
+
+bool operator==(const SavedGame& a, const SavedGame& b) {
+  if (!(a.Identity == b.Identity) || a.DescriptionLines != b.DescriptionLines ||
+      a.Rooms.size() != b.Rooms.size() || a.Nouns.size() != b.Nouns.size() ||
+      a.Creatures.size() != b.Creatures.size())
+    return false;
+  bool equal = true;
+  const auto compare = [&](const auto& lines, const auto& x, const auto& y) {
+    PairLines(lines, x, y, [&](const auto&, const auto& u, const auto& v) { equal = equal && u == v; });
+  };
+  compare(saved::kStateLines, a.World, b.World);
+  for (std::size_t i = 0; i < a.Rooms.size(); ++i) compare(saved::kRoomLines, a.Rooms[i], b.Rooms[i]);
+  for (std::size_t i = 0; i < a.Nouns.size(); ++i) compare(saved::kNounLines, a.Nouns[i], b.Nouns[i]);
+  for (std::size_t i = 0; i < a.Creatures.size(); ++i)
+    compare(saved::kCreatureLines, a.Creatures[i], b.Creatures[i]);
+  return equal;
+}
 
 GameIdentity LoadedGameIdentity() { return {BaseName + ".DAT", DescriptionFile().RecordCount()}; }
 
-int SavedGameLineCount() { return 321 + 14 * RoomCount() + 8 * NounCount() + 5 * CreatureCount(); }
+int SavedGameLineCount() {
+  return saved::kIdentityLines + saved::LinesOf(saved::kStateLines) +
+         saved::SavedRooms() * saved::LinesOf(saved::kRoomLines) +
+         saved::SavedNouns() * saved::LinesOf(saved::kNounLines) +
+         saved::SavedCreatures() * saved::LinesOf(saved::kCreatureLines);
+}
 
 SavedGame CaptureSavedGame(const GameIdentity& game) {
-  const WorldState& state = State();
   SavedGame saved;
   saved.Identity = game.Identity;
   saved.DescriptionLines = game.DescriptionLines;
-  saved.MoveCount = state.MoveCount;
-  saved.SaveCount = state.SaveCount;
-  saved.RestoreCount = state.RestoreCount;
-  saved.BonusScore = state.BonusScore;
-  saved.TreasureRoom = state.TreasureRoom;
-  saved.MaxScore = state.MaxScore;
-  saved.LifeNumber = state.LifeNumber;
-  saved.CarriedCount = state.CarriedCount;
-  saved.WornCount = state.WornCount;
-  saved.Verbose = state.Verbose;
-  saved.CurrentRoom = state.CurrentRoom;
-  saved.Flags = state.Flags;
-  saved.Counters = state.Counters;
-  saved.Variables = state.Variables;
-  for (int n = 2; n <= LastRoom(); ++n) {
-    SavedRoom& room = saved.Rooms.emplace_back();
-    if (const RoomRecord* record = RoomAt(n)) {
-      room.Seen = record->Seen;
-      room.ContentsCount = record->ContentsCount;
-      room.Exits = record->Exits;
-    }
-  }
-  for (int n = 200; n <= LastNoun(); ++n) {
-    SavedNoun& noun = saved.Nouns.emplace_back();
-    if (const NounRecord* record = NounAt(n)) {
-      noun.IsOpen = record->IsOpen;
-      noun.IsOn = record->IsOn;
-      noun.IsLocked = record->IsLocked;
-      noun.CanShoot = record->CanShoot;
-      noun.Shots = record->Shots;
-      noun.Location = record->Location;
-      noun.ContentsCount = record->ContentsCount;
-      noun.Position = record->Position;
-    }
-  }
-  for (int n = 300; n <= LastCreature(); ++n) {
-    SavedCreature& creature = saved.Creatures.emplace_back();
-    if (const CreatureRecord* record = CreatureAt(n)) {
-      creature.Location = record->Location;
-      creature.ContentsCount = record->ContentsCount;
-      creature.TimesAttacked = record->TimesAttacked;
-      creature.TurnsWaited = record->TurnsWaited;
-      creature.Follows = record->Follows;
-    }
-  }
+  const auto copy = [](auto&, auto& to, const auto& from) { to = from; };
+  PairLines(saved::kStateLines, saved.World, State(), copy);
+  SizeRecords(saved);
+  EachSavedRecord(saved, [&](const auto& lines, auto& record, const auto* world) {
+    if (world != nullptr) PairLines(lines, record, *world, copy);
+  });
   return saved;
 }
 
@@ -181,37 +222,7 @@ std::string SavedGameText(const SavedGame& saved) {
   LineWriter out;
   out.Text(saved.Identity);
   out.Number(saved.DescriptionLines);
-  for (int16 value : {saved.MoveCount, saved.SaveCount, saved.RestoreCount, saved.BonusScore,
-                      saved.TreasureRoom, saved.MaxScore, saved.LifeNumber, saved.CarriedCount,
-                      saved.WornCount})
-    out.Number(value);
-  out.Word(saved.Verbose, "verbose", "brief");
-  out.Number(saved.CurrentRoom);
-  for (bool flag : saved.Flags) out.Word(flag, "TRUE", "FALSE");
-  for (int16 counter : saved.Counters) out.Number(counter);
-  for (int16 variable : saved.Variables) out.Number(variable);
-  for (const SavedRoom& room : saved.Rooms) {
-    out.Word(room.Seen, "has", "has not");
-    out.Number(room.ContentsCount);
-    for (int16 exit : room.Exits) out.Number(exit);
-  }
-  for (const SavedNoun& noun : saved.Nouns) {
-    out.Word(noun.IsOpen, "open", "closed");
-    out.Word(noun.IsOn, "on", "off");
-    out.Word(noun.IsLocked, "locked", "unlocked");
-    out.Word(noun.CanShoot, "can_shoot", "cant_shoot");
-    out.Number(noun.Shots);
-    out.Number(noun.Location);
-    out.Number(noun.ContentsCount);
-    out.Text(noun.Position);
-  }
-  for (const SavedCreature& creature : saved.Creatures) {
-    out.Number(creature.Location);
-    out.Number(creature.ContentsCount);
-    out.Number(creature.TimesAttacked);
-    out.Number(creature.TurnsWaited);
-    out.Word(creature.Follows, "TRUE", "FALSE");
-  }
+  EachLine(saved, [&](const auto& line, const auto& value) { out.Put(line, value); });
   return out.bytes;
 }
 
@@ -240,90 +251,20 @@ ReadResult ReadSavedGameText(std::string_view bytes, const GameIdentity& game) {
   saved.DescriptionLines = *lines;
   if (in.LineCount() != static_cast<std::size_t>(SavedGameLineCount())) return result;
 
-  for (int16* field : {&saved.MoveCount, &saved.SaveCount, &saved.RestoreCount,
-                       &saved.BonusScore, &saved.TreasureRoom, &saved.MaxScore,
-                       &saved.LifeNumber, &saved.CarriedCount, &saved.WornCount})
-    in.Number(*field);
-  in.Word(saved.Verbose, "verbose", "brief");
-  in.Number(saved.CurrentRoom, 2, LastRoom());
-  for (bool& flag : saved.Flags) in.Word(flag, "TRUE", "FALSE");
-  for (int16& counter : saved.Counters) in.Number(counter);
-  for (int16& variable : saved.Variables) in.Number(variable);
-  saved.Rooms.resize(static_cast<std::size_t>(RoomCount()));
-  for (SavedRoom& room : saved.Rooms) {
-    in.Word(room.Seen, "has", "has not");
-    in.Number(room.ContentsCount);
-    for (int16& exit : room.Exits) in.Number(exit);
-  }
-  saved.Nouns.resize(static_cast<std::size_t>(NounCount()));
-  for (SavedNoun& noun : saved.Nouns) {
-    in.Word(noun.IsOpen, "open", "closed");
-    in.Word(noun.IsOn, "on", "off");
-    in.Word(noun.IsLocked, "locked", "unlocked");
-    in.Word(noun.CanShoot, "can_shoot", "cant_shoot");
-    in.Number(noun.Shots);
-    in.Place(noun.Location);
-    in.Number(noun.ContentsCount);
-    in.Text(noun.Position);
-  }
-  saved.Creatures.resize(static_cast<std::size_t>(CreatureCount()));
-  for (SavedCreature& creature : saved.Creatures) {
-    in.Place(creature.Location);
-    in.Number(creature.ContentsCount);
-    in.Number(creature.TimesAttacked);
-    in.Number(creature.TurnsWaited);
-    in.Word(creature.Follows, "TRUE", "FALSE");
-  }
-  if (!in.Damaged() && in.AllRead()) result.verdict = SavedGameVerdict::Good;
+  SizeRecords(saved);
+  EachLine(saved, [&](const auto& line, auto& value) { in.Get(line, value); });
+  if (!in.Damaged() && in.AllRead() && !HasContainmentLoop(saved))
+    result.verdict = SavedGameVerdict::Good;
   return result;
 }
 
 void ApplySavedGame(const SavedGame& saved) {
-  WorldState& state = State();
-  state.MoveCount = saved.MoveCount;
-  state.SaveCount = saved.SaveCount;
-  state.RestoreCount = Add16(saved.RestoreCount, 1);
-  state.BonusScore = saved.BonusScore;
-  state.TreasureRoom = saved.TreasureRoom;
-  state.MaxScore = saved.MaxScore;
-  state.LifeNumber = saved.LifeNumber;
-  state.CarriedCount = saved.CarriedCount;
-  state.WornCount = saved.WornCount;
-  state.Verbose = saved.Verbose;
-  state.CurrentRoom = saved.CurrentRoom;
-  state.Flags = saved.Flags;
-  state.Counters = saved.Counters;
-  state.Variables = saved.Variables;
-  for (std::size_t i = 0; i < saved.Rooms.size(); ++i) {
-    if (RoomRecord* record = RoomAt(static_cast<int>(2 + i))) {
-      record->Seen = saved.Rooms[i].Seen;
-      record->ContentsCount = saved.Rooms[i].ContentsCount;
-      record->Exits = saved.Rooms[i].Exits;
-    }
-  }
-  for (std::size_t i = 0; i < saved.Nouns.size(); ++i) {
-    if (NounRecord* record = NounAt(static_cast<int>(200 + i))) {
-      const SavedNoun& noun = saved.Nouns[i];
-      record->IsOpen = noun.IsOpen;
-      record->IsOn = noun.IsOn;
-      record->IsLocked = noun.IsLocked;
-      record->CanShoot = noun.CanShoot;
-      record->Shots = noun.Shots;
-      record->Location = noun.Location;
-      record->ContentsCount = noun.ContentsCount;
-      record->Position = noun.Position;
-    }
-  }
-  for (std::size_t i = 0; i < saved.Creatures.size(); ++i) {
-    if (CreatureRecord* record = CreatureAt(static_cast<int>(300 + i))) {
-      const SavedCreature& creature = saved.Creatures[i];
-      record->Location = creature.Location;
-      record->ContentsCount = creature.ContentsCount;
-      record->TimesAttacked = creature.TimesAttacked;
-      record->TurnsWaited = creature.TurnsWaited;
-      record->Follows = creature.Follows;
-    }
-  }
+  const auto copy = [](auto&, auto& to, const auto& from) { to = from; };
+  PairLines(saved::kStateLines, State(), saved.World, copy);
+  State().RestoreCount = Add16(saved.World.RestoreCount, 1);
+  EachSavedRecord(saved, [&](const auto& lines, const auto& record, auto* world) {
+    if (world != nullptr) PairLines(lines, *world, record, copy);
+  });
 }
 
 }  // namespace plyx

@@ -15,55 +15,18 @@
 
 namespace plyx {
 
-struct SavedRoom {
-  bool Seen = false;
-  int16 ContentsCount = 0;
-  std::array<int16, 12> Exits{};
-  friend bool operator==(const SavedRoom&, const SavedRoom&) = default;
-};
-
-struct SavedNoun {
-  bool IsOpen = false;
-  bool IsOn = false;
-  bool IsLocked = false;
-  bool CanShoot = false;
-  int16 Shots = 0;
-  int16 Location = 0;
-  int16 ContentsCount = 0;
-  ShortText Position;
-  friend bool operator==(const SavedNoun&, const SavedNoun&) = default;
-};
-
-struct SavedCreature {
-  int16 Location = 0;
-  int16 ContentsCount = 0;
-  int16 TimesAttacked = 0;
-  int16 TurnsWaited = 0;
-  bool Follows = false;
-  friend bool operator==(const SavedCreature&, const SavedCreature&) = default;
-};
-
+// The saved fields sit in copies of the world's own state and records;
+// which fields those are is the saved-game layout (saved_layout.h), and
+// the other fields of the copies mean nothing.
 struct SavedGame {
-  ShortText Identity;         // the game's name followed by ".DAT"
+  ShortText Identity;                 // the game's name followed by ".DAT"
   std::int64_t DescriptionLines = 0;  // line records of the description file
-  int16 MoveCount = 0;
-  int16 SaveCount = 0;
-  int16 RestoreCount = 0;
-  int16 BonusScore = 0;
-  int16 TreasureRoom = 0;
-  int16 MaxScore = 0;
-  int16 LifeNumber = 0;
-  int16 CarriedCount = 0;
-  int16 WornCount = 0;
-  bool Verbose = false;
-  int16 CurrentRoom = 0;
-  std::array<bool, kFlagCount> Flags{};
-  std::array<int16, kCounterCount> Counters{};
-  std::array<int16, kVariableCount> Variables{};
-  std::vector<SavedRoom> Rooms;          // rooms 2 .. MaxRoom
-  std::vector<SavedNoun> Nouns;          // nouns 200 .. MaxNoun
-  std::vector<SavedCreature> Creatures;  // creatures 300 .. MaxCreature
-  friend bool operator==(const SavedGame&, const SavedGame&) = default;
+  WorldState World;
+  std::vector<RoomRecord> Rooms;          // rooms 2 .. MaxRoom
+  std::vector<NounRecord> Nouns;          // nouns 200 .. MaxNoun
+  std::vector<CreatureRecord> Creatures;  // creatures 300 .. MaxCreature
+  // Equal in every saved field.
+  friend bool operator==(const SavedGame&, const SavedGame&);
 };
 
 // What the running game is: the identity line and the description file's
@@ -88,11 +51,14 @@ struct ReadResult {
   std::string otherIdentity;  // line 1 of a file from another game
   SavedGame game;             // filled only when Good
 };
-// Reads the bytes of a file against the current game's layout: another
-// game's identity, a different description file, or damage of any kind
-// (a missing or extra line, a number that is no number or out of its
-// field's range, a word that is not one of its field's two) gives its
-// verdict, and then `game` is not to be used.
+// Reads the bytes of a file against the current game's layout; its lines
+// may end with CR LF, LF or CR. Another game's identity, a different
+// description file, or damage (a missing or extra line, a number line that
+// is no number or beyond 16 bits, a current room that is no room, a
+// containment loop among the things' locations) gives its verdict, and
+// then `game` is not to be used. A word line reads as written: the true
+// word is true and any other text false. A location that names nothing
+// means nowhere, as it does in a game file.
 ReadResult ReadSavedGameText(std::string_view bytes, const GameIdentity& game);
 
 // Puts every saved field into the world; RestoreCount becomes the saved

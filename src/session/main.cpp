@@ -31,14 +31,20 @@ int main(int argc, char** argv) {
   plyx::PlainConsole plain(plyx::StandardInput(), std::cout, plyx::StandardInputEchoes(),
                           plyx::StandardInputIsTerminal());
   plyx::Console* console = terminal ? terminal.get() : static_cast<plyx::Console*>(&plain);
+  // A line of the program's own while the terminal console draws would be
+  // drawn over: it is said once the terminal is back.
+  std::string saidAfterTheTerminal;
+  auto say = [&](const std::string& line) {
+    if (terminal) {
+      saidAfterTheTerminal += line + "\n";
+      return;
+    }
+    plain.Flush();
+    std::cerr << line << std::endl;
+  };
   std::unique_ptr<plyx::RecordingConsole> recorder;
   if (!options.recordFile.empty()) {
-    recorder = std::make_unique<plyx::RecordingConsole>(*console, options.recordFile);
-    if (!recorder->IsOpen()) {
-      terminal.reset();
-      std::cout << "plyx: cannot write the recording " << options.recordFile << std::endl;
-      return 0;
-    }
+    recorder = std::make_unique<plyx::RecordingConsole>(*console, options.recordFile, say);
     console = recorder.get();
   }
   plyx::SetConsole(console);
@@ -53,5 +59,8 @@ int main(int argc, char** argv) {
   }
   plain.Flush();
   plyx::SetConsole(nullptr);
+  recorder.reset();
+  terminal.reset();
+  std::cerr << saidAfterTheTerminal << std::flush;
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "session/program.h"
 
+#include "console/console_state.h"
 #include "console/game_output.h"
 #include "console/line_editor.h"
 #include "console/screen.h"
@@ -7,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/printer_file.h"
+#include "platform/program_end.h"
 #include "session/ending.h"
 #include "session/run_game.h"
 #include "session/startup.h"
@@ -14,10 +16,11 @@
 namespace plyx {
 
 void RunProgram(const Options& options) {
+  ResetConsoleState();
   SetNoDelay(options.noDelay);
   OpenKeyboardStream();
   // Taken while the directory the program was started in is current.
-  if (!options.printerFile.empty()) ThePrinterFile().SetPath(options.printerFile);
+  if (!options.printerFile.empty()) ThePrinterFile().SetPath(options.printerFile, Links::Followed);
   SeedRandom(options.seed ? *options.seed : SeedFromClock());
   try {
     if (options.version) {

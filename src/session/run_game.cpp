@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/console_state.h"
 #include "console/game_output.h"
 #include "console/line_editor.h"
 #include "console/screen.h"
@@ -71,15 +72,15 @@ void PlayLine() {
   UseInputColours();
   ShowBlockCursor();
   sentence.PreviousVerb = " ";
-  FunctionKeysOn = true;
+  TheConsoleState().functionKeysOn = true;
   LineText line;
   try {
     line = ReadCommandLine();
   } catch (...) {
-    FunctionKeysOn = false;
+    TheConsoleState().functionKeysOn = false;
     throw;
   }
-  FunctionKeysOn = false;
+  TheConsoleState().functionKeysOn = false;
 
   NormaliseLine(line);
   std::string rest = line.str();

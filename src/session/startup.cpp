@@ -1,5 +1,6 @@
 #include "session/startup.h"
 
+#include "console/console_state.h"
 #include "console/game_output.h"
 #include "console/line_editor.h"
 #include "console/screen.h"
@@ -12,6 +13,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/printer_file.h"
+#include "platform/program_end.h"
 #include "session/installed_demo.h"
 
 namespace plyx {
@@ -106,9 +108,9 @@ void WriteUsageText() {
 
 void ParseArguments(const std::vector<std::string>& arguments) {
   DataFilesFound = false;
-  EchoUpperCase = true;
+  TheConsoleState().echoUpperCase = true;
   ArgumentChoice choice = ChooseFromArguments(arguments);
-  EchoUpperCase = choice.echoUpperCase;
+  TheConsoleState().echoUpperCase = choice.echoUpperCase;
   VideoServiceOutput = choice.videoServices;
   if (choice.showUsage) {
     WriteUsageText();
@@ -209,7 +211,7 @@ void CenterLine(std::string_view text) {
 void ShowTitle() {
   WorldState& state = State();
   SetColours("DEFAULT");
-  state.ScriptingOn = false;
+  ScriptingOn() = false;
   GameWriteLine(" ");
   state.LinesSincePause = 1;
   TextFile title;
@@ -250,7 +252,7 @@ void OfferInstructions() {
   TextFile instructions;
   if (FileExists(GameFileName(".INS"))) {
     GameWrite("Would you like to read the instructions ? ");
-    FunctionKeysOn = false;
+    TheConsoleState().functionKeysOn = false;
     std::string answer = ReadCommandLine(LineWanted::YesNo);
     bool declined = !answer.empty() && (answer[0] == 'N' || answer[0] == 'n');
     if (!declined && instructions.Open(GameFileName(".INS"))) {

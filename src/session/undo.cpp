@@ -9,6 +9,7 @@
 
 #include "console/game_output.h"
 #include "database/random.h"
+#include "database/record_fields.h"
 #include "database/world.h"
 #include "parser/normalise.h"
 #include "parser/sentence.h"
@@ -22,61 +23,20 @@ namespace {
 
 constexpr std::size_t kUndoLines = 100;
 
-// The record fields that play changes; every other field is as the game
-// files gave it from loading to the end, so a snapshot leaves it out and
-// costs a turn little time and a hundred lines little memory.
-struct RoomState {
-  std::array<int16, 12> Exits;
-  int16 ContentsCount;
-  bool Seen, EndsGame, WinsGame;
-  friend bool operator==(const RoomState&, const RoomState&) = default;
-};
-struct NounState {
-  ShortText Position;
-  int16 AnchorNoun, Location, Shots, ContentsCount;
-  bool IsAnchor, IsOn, IsOpen, IsLocked, CanShoot;
-  friend bool operator==(const NounState&, const NounState&) = default;
-};
-struct CreatureState {
-  int16 Location, ContentsCount, TimesAttacked, TurnsWaited;
-  bool Follows, Hostile;
-  friend bool operator==(const CreatureState&, const CreatureState&) = default;
-};
-
-RoomState StateOf(const RoomRecord& r) { return {r.Exits, r.ContentsCount, r.Seen, r.EndsGame, r.WinsGame}; }
-void PutState(RoomRecord& r, const RoomState& s) {
-  r.Exits = s.Exits;
-  r.ContentsCount = s.ContentsCount;
-  r.Seen = s.Seen;
-  r.EndsGame = s.EndsGame;
-  r.WinsGame = s.WinsGame;
+// The record fields that play changes (the field tables say which);
+// every other field is as the game files gave it from loading to the end,
+// so a snapshot leaves it out and costs a turn little time and a hundred
+// lines little memory.
+using RoomState = PlayState<RoomRecord>;
+using NounState = PlayState<NounRecord>;
+using CreatureState = PlayState<CreatureRecord>;
+template <typename Record>
+PlayState<Record> StateOf(const Record& r) {
+  return PlayStateOf(r);
 }
-NounState StateOf(const NounRecord& n) {
-  return {n.Position, n.AnchorNoun, n.Location, n.Shots, n.ContentsCount,
-          n.IsAnchor, n.IsOn,       n.IsOpen,   n.IsLocked, n.CanShoot};
-}
-void PutState(NounRecord& n, const NounState& s) {
-  n.Position = s.Position;
-  n.AnchorNoun = s.AnchorNoun;
-  n.Location = s.Location;
-  n.Shots = s.Shots;
-  n.ContentsCount = s.ContentsCount;
-  n.IsAnchor = s.IsAnchor;
-  n.IsOn = s.IsOn;
-  n.IsOpen = s.IsOpen;
-  n.IsLocked = s.IsLocked;
-  n.CanShoot = s.CanShoot;
-}
-CreatureState StateOf(const CreatureRecord& c) {
-  return {c.Location, c.ContentsCount, c.TimesAttacked, c.TurnsWaited, c.Follows, c.Hostile};
-}
-void PutState(CreatureRecord& c, const CreatureState& s) {
-  c.Location = s.Location;
-  c.ContentsCount = s.ContentsCount;
-  c.TimesAttacked = s.TimesAttacked;
-  c.TurnsWaited = s.TurnsWaited;
-  c.Follows = s.Follows;
-  c.Hostile = s.Hostile;
+template <typename Record>
+void PutState(Record& r, const PlayState<Record>& s) {
+  PutPlayState(r, s);
 }
 
 // The questions and answers change only when a question is first asked, so
@@ -116,11 +76,7 @@ GameSnapshot Snapshot() {
 }
 
 void PutBack(const GameSnapshot& s) {
-  // The printer transcript belongs to the console, not to the game: SCRIPT
-  // stays on or off as it is now.
-  const bool scripting = State().ScriptingOn;
   State() = s.World;
-  State().ScriptingOn = scripting;
   Sentence() = s.Words;
   Turn() = s.Line;
   Tables().Questions = s.Asked->Questions;
@@ -201,8 +157,6 @@ std::shared_ptr<const StateSnapshot> TakeStateSnapshot(bool withUndoLines) {
 
 void RestoreStateSnapshot(const StateSnapshot& snapshot) {
   PutBack(snapshot.Now);
-  // The snapshot's own SCRIPT setting: a snapshot is the whole state.
-  State().ScriptingOn = snapshot.Now.World.ScriptingOn;
   SetRandomState(snapshot.Random);
   if (snapshot.HasLines) g_lines = snapshot.Lines;
   g_beforeLine = snapshot.Now;
@@ -227,7 +181,6 @@ WorldState PlayedWorld(WorldState world) {
   world.LastDescribedRoom = 0;
   world.SentencePending = false;
   world.FirstTurn = false;
-  world.ScriptingOn = false;
   world.Verbose = true;
   world.NumberAnswer = 0;
   world.AnswerCorrect = false;

@@ -1,6 +1,8 @@
 // The program in the web page: the same start-up and game as main.cpp, on
 // the web console. The page starts one program for each game it plays, with
-// the game's path and options as the command line.
+// the game's path and options as the command line. It lives here beside
+// main.cpp rather than beside the web console: a main runs the session,
+// and nothing in the platform layer may reach above it.
 #include <exception>
 #include <string>
 #include <vector>

@@ -67,7 +67,7 @@ void DescribeRoom() {
     const bool looking = verb == "L" || verb == "LOOK";
     if (moved || looking || IsMovementVerb(verb)) {
       if (looking || FirstVisit || (moved && state.Verbose)) {
-        if (state.ScriptingOn) WriteHeader(room);
+        if (ScriptingOn()) WriteHeader(room);
         state.LinesSincePause = Add16(state.LinesSincePause, 2);
         ShowDescription("ROOM_DESCR", state.CurrentRoom);
         ListRoomContents();

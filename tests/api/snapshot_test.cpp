@@ -2,6 +2,7 @@
 
 #include "api/demo_game.h"
 #include "api/game.h"
+#include "console/game_output.h"
 
 namespace plyx::api::test {
 namespace {
@@ -79,6 +80,52 @@ TEST_F(SnapshotTest, RestartGoesBackToTheFirstCommand) {
   EXPECT_EQ(again.value->status.room, 2);
   EXPECT_EQ(again.value->status.moves, 0);
   EXPECT_TRUE(again.value->status.carried.empty());
+}
+
+}  // namespace
+}  // namespace plyx::api::test
+
+namespace plyx::api::test {
+namespace {
+
+using PeekTest = DemoGame;
+
+// A peek that wins the game, and one that stops at the game's question:
+// each answers as the line would, and the game goes on from before it.
+TEST_F(PeekTest, AtTheEndOrAtAQuestionPutsEverythingBack) {
+  ToFirstCommand();
+  Result<int> before = game->TakeSnapshot();
+  ASSERT_TRUE(before.value);
+  Result<Answer> won = game->Peek("w then amaranth");
+  ASSERT_TRUE(won.value) << won.error;
+  EXPECT_EQ(won.value->status.ending, Ending::Won);
+  EXPECT_TRUE(game->SameAsSnapshot(*before.value));
+  Result<Answer> asked = game->Peek("quit");
+  ASSERT_TRUE(asked.value) << asked.error;
+  EXPECT_EQ(asked.value->status.waiting, Waiting::YesNo);
+  EXPECT_TRUE(game->SameAsSnapshot(*before.value));
+  EXPECT_EQ(game->CurrentStatus().waiting, Waiting::Command);
+  Answer look = Play("get lamp");
+  EXPECT_EQ(look.text, "\nI'm now carrying the tin lamp.\n\nNow what? ");
+}
+
+}  // namespace
+}  // namespace plyx::api::test
+
+namespace plyx::api::test {
+namespace {
+
+using PrinterTranscriptTest = DemoGame;
+
+// The printer transcript belongs to the console, not to the snapshot: a
+// peek at SCRIPT and the valid actions (which try SCRIPT) leave it off.
+TEST_F(PrinterTranscriptTest, PeekAndValidActionsLeaveThePrinterTranscriptAsItWas) {
+  ToFirstCommand();
+  ASSERT_FALSE(ScriptingOn());
+  ASSERT_TRUE(game->Peek("script").value);
+  EXPECT_FALSE(ScriptingOn());
+  ASSERT_TRUE(game->ValidActions().value);
+  EXPECT_FALSE(ScriptingOn());
 }
 
 }  // namespace

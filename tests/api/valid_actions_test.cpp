@@ -107,3 +107,29 @@ TEST_F(ValidActionsTest, AreRefusedAwayFromACommand) {
 
 }  // namespace
 }  // namespace plyx::api::test
+
+namespace plyx::api::test {
+namespace {
+
+// Two pebbles alike in everything but their names: what a verb does to the
+// first it does to the second, so both are taken, and a verb that does
+// nothing to the first is not tried on the second.
+TEST(ValidActionsTwins, ThingsAlikeAreEachListedWhereTheVerbDoesSomething) {
+  test_support::ScratchDirectory directory;
+  std::string error;
+  ASSERT_TRUE(test_support::WriteGameHere("game TWINS\nstart hall\nroom hall\n  name The Hall\n  description\n  | A hall.\n"
+                                          "noun pebblea\n  name PEBBLEA\n  location hall\n  weight 1\n  size 1\n  movable\n"
+                                          "noun pebbleb\n  name PEBBLEB\n  location hall\n  weight 1\n  size 1\n  movable\n",
+                                          error))
+      << error;
+  Result<std::unique_ptr<Game>> opened = Game::Open("TWINS", 1);
+  ASSERT_TRUE(opened.value) << opened.error;
+  Result<std::vector<ValidAction>> actions = (*opened.value)->ValidActions();
+  ASSERT_TRUE(actions.value) << actions.error;
+  std::vector<std::string> lines;
+  for (const ValidAction& action : *actions.value) lines.push_back(action.line);
+  EXPECT_EQ(lines, (std::vector<std::string>{"get pebblea", "get pebbleb"}));
+}
+
+}  // namespace
+}  // namespace plyx::api::test

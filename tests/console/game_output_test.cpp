@@ -51,7 +51,7 @@ TEST_F(GameOutputTest, FlushRuleOnScreenAndPrinter) {
     SCOPED_TRACE(c.name);
     ScriptedConsole fresh;
     SetConsole(&fresh);
-    State().ScriptingOn = true;
+    ScriptingOn() = true;
     c.write();
     EXPECT_EQ(fresh.Written(), c.screen);
     EXPECT_EQ(fresh.Printed(0), c.printer);
@@ -84,12 +84,12 @@ TEST_F(GameOutputTest, PrinterStatusDecidesWhatCountsAsPrinted) {
     ScriptedConsole fresh;
     SetConsole(&fresh);
     fresh.SetPrinterStatus(0, c.status);
-    State().ScriptingOn = true;
+    ScriptingOn() = true;
     GameWriteLine("Lamp");
     EXPECT_EQ(fresh.Written(), "Lamp\r\n");
     EXPECT_EQ(fresh.Printed(0), c.printed);
     EXPECT_EQ(GameOutputResult(), c.result);
-    EXPECT_TRUE(State().ScriptingOn);
+    EXPECT_TRUE(ScriptingOn());
   }
 }
 
@@ -108,13 +108,13 @@ class FaultingPrinter : public ScriptedConsole {
 TEST_F(GameOutputTest, ACharacterWithoutTheSelectedBitEndsThatFlushOnly) {
   FaultingPrinter printer;
   SetConsole(&printer);
-  State().ScriptingOn = true;
+  ScriptingOn() = true;
   GameWrite("abcdef");
   EXPECT_EQ(printer.Written(), "abcdef");
   EXPECT_EQ(printer.Printed(0), "ab");
   EXPECT_EQ(printer.calls, 3);
   EXPECT_EQ(GameOutputResult(), 0x08);
-  EXPECT_TRUE(State().ScriptingOn);
+  EXPECT_TRUE(ScriptingOn());
   GameWrite("gh");
   EXPECT_EQ(printer.Written(), "abcdefgh");
   EXPECT_EQ(printer.Printed(0), "abgh");
@@ -122,7 +122,7 @@ TEST_F(GameOutputTest, ACharacterWithoutTheSelectedBitEndsThatFlushOnly) {
 }
 
 TEST_F(GameOutputTest, ConsoleOutputNeverReachesThePrinter) {
-  State().ScriptingOn = true;
+  ScriptingOn() = true;
   ConsoleWriteLine(" ");
   ConsoleWrite("Cannot find directory: x");
   EXPECT_EQ(console.Written(), " \r\nCannot find directory: x");
@@ -130,10 +130,10 @@ TEST_F(GameOutputTest, ConsoleOutputNeverReachesThePrinter) {
 }
 
 TEST_F(GameOutputTest, OpeningTurnsTheTranscriptOffWithoutTouchingThePrinter) {
-  State().ScriptingOn = true;
+  ScriptingOn() = true;
   console.SetPrinterStatus(0, 0x00);
   OpenGameOutput();
-  EXPECT_FALSE(State().ScriptingOn);
+  EXPECT_FALSE(ScriptingOn());
   EXPECT_TRUE(console.Events().empty());
 }
 
@@ -145,7 +145,7 @@ namespace {
 
 TEST(GameOutput, EmptyLineShowsNoBlankButThePrinterGetsIt) {
   test_support::UseScriptedConsole use;
-  State().ScriptingOn = true;
+  ScriptingOn() = true;
   GameWriteLine(" ");
   EXPECT_EQ(use.console.Written(), "\r\n");
   EXPECT_EQ(use.console.Printed(0), " \r\n");
@@ -178,7 +178,7 @@ TEST(GameOutput, NothingReachesThePrinterWhileTheTranscriptIsOff) {
 
 TEST(GameOutput, LongCallsArriveWholeAndInOrder) {
   test_support::UseScriptedConsole use;
-  State().ScriptingOn = true;
+  ScriptingOn() = true;
   std::string text;
   for (int i = 0; i < 300; ++i) text.push_back(static_cast<char>('a' + i % 26));
   GameWriteLine(text);
@@ -188,7 +188,7 @@ TEST(GameOutput, LongCallsArriveWholeAndInOrder) {
 
 TEST(GameOutput, APrinterThatIsNotSelectedStopsTheEchoButNotTheScreen) {
   test_support::UseScriptedConsole use;
-  State().ScriptingOn = true;
+  ScriptingOn() = true;
   use.console.SetPrinterStatus(0, 0x80);
   GameWriteLine("text");
   EXPECT_EQ(use.console.Written(), "text\r\n");
@@ -197,7 +197,7 @@ TEST(GameOutput, APrinterThatIsNotSelectedStopsTheEchoButNotTheScreen) {
 
 TEST(ConsoleOutput, NeverReachesThePrinter) {
   test_support::UseScriptedConsole use;
-  State().ScriptingOn = true;
+  ScriptingOn() = true;
   ConsoleWriteLine("Cannot find directory: x");
   EXPECT_EQ(use.console.Written(), "Cannot find directory: x\r\n");
   EXPECT_EQ(use.console.Printed(0), "");

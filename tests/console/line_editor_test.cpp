@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/console_state.h"
 #include "console/game_output.h"
 #include "console/screen.h"
 #include "database/world.h"
@@ -26,15 +27,10 @@ class LineEditorTest : public ::testing::Test {
   void SetUp() override {
     ResetWorld();
     SetConsole(&console);
+    ResetConsoleState();
     OpenGameOutput();
-    Colours() = kDefaultColours;
-    FunctionKeysOn = false;
-    EchoUpperCase = true;
   }
-  void TearDown() override {
-    FunctionKeysOn = false;
-    EchoUpperCase = true;
-  }
+  void TearDown() override { ResetConsoleState(); }
   ScriptedConsole console;
 };
 
@@ -87,8 +83,8 @@ TEST_F(LineEditorTest, KeySequencesGiveTheirLineAndEcho) {
     SCOPED_TRACE(c.name);
     ScriptedConsole fresh(c.keys);
     SetConsole(&fresh);
-    FunctionKeysOn = c.functionKeys;
-    EchoUpperCase = c.echoUpper;
+    TheConsoleState().functionKeysOn = c.functionKeys;
+    TheConsoleState().echoUpperCase = c.echoUpper;
     EXPECT_EQ(ReadCommandLine(), c.line);
     EXPECT_EQ(fresh.Written(), c.echo);
     EXPECT_EQ(fresh.KeysLeft(), 0u);
@@ -112,7 +108,7 @@ TEST_F(LineEditorTest, QuestionMarkShowsTheKeyHelpAndGivesLook) {
     SCOPED_TRACE(c.name);
     ScriptedConsole fresh(c.keys);
     SetConsole(&fresh);
-    FunctionKeysOn = c.functionKeys;
+    TheConsoleState().functionKeysOn = c.functionKeys;
     State().LastDescribedRoom = 5;
     EXPECT_EQ(ReadCommandLine(), "LOOK");
     const std::string& written = fresh.Written();
@@ -130,8 +126,8 @@ TEST_F(LineEditorTest, ColoursAndCursorAroundTheRead) {
 }
 
 TEST_F(LineEditorTest, ThePrinterGetsEveryEchoedCharacter) {
-  State().ScriptingOn = true;
-  FunctionKeysOn = true;
+  ScriptingOn() = true;
+  TheConsoleState().functionKeysOn = true;
   console.AddKeys("ab\b" + F1 + "x\r" + F8);
   EXPECT_EQ(ReadCommandLine(), "GET X");
   EXPECT_EQ(ReadCommandLine(), "LOOK");
@@ -144,8 +140,8 @@ TEST_F(LineEditorTest, ThePrinterGetsEveryEchoedCharacter) {
 // screen gets only what the keys mean, the printer the echo as always.
 TEST_F(LineEditorTest, AKeyboardThatEchoesItselfGetsNoSecondEcho) {
   console.SetInputEchoes(true);
-  State().ScriptingOn = true;
-  FunctionKeysOn = true;
+  ScriptingOn() = true;
+  TheConsoleState().functionKeysOn = true;
   console.AddKeys("lx\b" + F8 + "ook\r" + "-" + "+");
   EXPECT_EQ(ReadCommandLine(), "LOOK");
   EXPECT_EQ(ReadCommandLine(), "OOK");
@@ -161,7 +157,7 @@ TEST_F(LineEditorTest, EndOfInputLeavesTheRead) {
 }
 
 TEST_F(LineEditorTest, HitReturnWaitsOnTheConsolesOwnLineInput) {
-  State().ScriptingOn = true;
+  ScriptingOn() = true;
   console.AddKeys("xyz\r");
   HitReturn();
   const std::string pause = "                    -- Hit <RETURN> to continue --";
@@ -215,7 +211,7 @@ TEST(ReadCommandLine, EndOfInputReachesTheCaller) {
 
 TEST(HitReturn, WaitsForReturnThroughTheConsoleLine) {
   test_support::UseScriptedConsole use("typed\rnext");
-  State().ScriptingOn = true;
+  ScriptingOn() = true;
   HitReturn();
   EXPECT_EQ(use.console.Written(), "\r\n                    -- Hit <RETURN> to continue --typed\r\n\r\n");
   // The console's echo never reaches the printer.

@@ -151,14 +151,55 @@ expect_rows "key help" 1 "$work/help"
 keys Enter
 wait_for "Guide the wanderer with short commands of a verb and a noun,"
 
-# --- Ctrl-C is a key like any other -------------------------------------------
-start 80 25 "'$plyx' --no-delay HOLLOW"
+# --- Ctrl-C ends the game as the end of input does ----------------------------
+# A line end, the score report, status 0; nothing is typed into the line.
+start 80 25 "'$plyx' --no-delay HOLLOW; echo \"status \$?\""
 wait_for "-- Hit <RETURN> to continue --"
 keys Enter
 wait_for "Would you like to read the instructions ?"
+keys n Enter
+wait_for "Now what?"
+keys -l "loo"
 keys C-c
+wait_for "status 0"
+check "Ctrl-C ends with the report" "screen | grep -qxF 'You scored 0 out of a possible 55 points.'"
+check "Ctrl-C types nothing" "! screen | grep -qF 'LOO♥'"
+
+# --- Ctrl-Z suspends, fg draws the whole screen again --------------------------
+# A shell with job control runs the game: Ctrl-Z stops it with the terminal
+# as the shell had it, and fg gives back the very screen it left.
+start 80 25 "PS1='shell\$ ' bash --norc --noprofile -i"
+wait_for 'shell$'
+typed "stty -g > modes.found; '$plyx' --no-delay HOLLOW"
 keys Enter
-wait_for "Guide the wanderer with short commands of a verb and a noun,"
+wait_for "-- Hit <RETURN> to continue --"
+keys Enter
+wait_for "Would you like to read the instructions ?"
+keys n Enter
+wait_for "Now what?"
+typed "look"
+keys Enter
+wait_for "MOVE: 1"
+screen > "$work/screen.before"
+keys C-z
+wait_for "Stopped"
+check "the game's screen has gone while it is stopped" "! screen | grep -qF 'Now what?'"
+typed "stty -g > modes.stopped"
+keys Enter
+wait_until "the modes noted" "[ -s '$work/modes.stopped' ]"
+check "the terminal is as found while the game is stopped" "cmp -s '$work/modes.found' '$work/modes.stopped'"
+typed "fg"
+keys Enter
+wait_until "fg draws the whole screen again" "screen | cmp -s '$work/screen.before' -"
+typed "wait"
+keys Enter
+wait_for "MOVE: 2"
+keys C-c
+wait_for "(This game was SAVEd 0 times and RESTOREd 0 times.)"
+# The shell lets the rest of a command line go once its job was stopped.
+typed 'echo "status $?"'
+keys Enter
+wait_for "status 0"
 
 # --- Typing: the cursor, keypad keys, a long line ----------------------------
 start 80 25 "'$plyx' --no-delay HOLLOW"

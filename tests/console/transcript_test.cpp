@@ -60,9 +60,9 @@ TEST_F(TranscriptTest, ScriptTurnsTheTranscriptOnOnlyWithAReadyPrinter) {
     ScriptedConsole fresh;
     SetConsole(&fresh);
     fresh.SetPrinterStatus(0, c.status);
-    State().ScriptingOn = c.before;
+    ScriptingOn() = c.before;
     StartScript();
-    EXPECT_EQ(State().ScriptingOn, c.after);
+    EXPECT_EQ(ScriptingOn(), c.after);
     EXPECT_EQ(fresh.Written(), c.screen);
   }
 }
@@ -76,18 +76,18 @@ TEST_F(TranscriptTest, PrinterReadyReadsPortZeroOnly) {
 
 TEST_F(TranscriptTest, UnscriptTurnsTheTranscriptOffSilently) {
   for (bool before : {true, false}) {
-    State().ScriptingOn = before;
+    ScriptingOn() = before;
     StopScript();
-    EXPECT_FALSE(State().ScriptingOn);
+    EXPECT_FALSE(ScriptingOn());
   }
   EXPECT_EQ(console.Written(), "");
 }
 
 TEST_F(TranscriptTest, UnscriptEndsThePrintingOnlyOfATranscriptThatWasOn) {
-  State().ScriptingOn = false;
+  ScriptingOn() = false;
   StopScript();
   EXPECT_EQ(console.PrintingEnds(0), 0);
-  State().ScriptingOn = true;
+  ScriptingOn() = true;
   StopScript();
   EXPECT_EQ(console.PrintingEnds(0), 1);
 }
@@ -96,13 +96,13 @@ TEST_F(TranscriptTest, MissingOrderFormSaysSoAndLeavesTheTranscriptAlone) {
   for (bool before : {true, false}) {
     ScriptedConsole fresh;
     SetConsole(&fresh);
-    State().ScriptingOn = before;
+    ScriptingOn() = before;
     PrintOrderForm();
     EXPECT_EQ(fresh.Written(),
               "THE ORDER FORM FILE (ORDERFRM.QVL) IS NOT ON THE DISK.\r\n"
               "Write or call Pellucor for information on ordering the\r\n"
               "Brevadine (QVL) and its associated Adventure games.\r\n");
-    EXPECT_EQ(State().ScriptingOn, before);
+    EXPECT_EQ(ScriptingOn(), before);
   }
 }
 
@@ -128,19 +128,19 @@ TEST_F(TranscriptTest, OrderFormIsCopiedToScreenAndPrinter) {
     ScriptedConsole fresh;
     SetConsole(&fresh);
     WriteOrderForm(c.file);
-    State().ScriptingOn = false;
+    ScriptingOn() = false;
     PrintOrderForm();
     EXPECT_EQ(fresh.Written(), c.shown);
     EXPECT_EQ(fresh.Printed(0), c.shown);
-    EXPECT_FALSE(State().ScriptingOn);
+    EXPECT_FALSE(ScriptingOn());
   }
 }
 
 TEST_F(TranscriptTest, OrderFormKeepsATranscriptThatWasOn) {
   WriteOrderForm("FORM\n");
-  State().ScriptingOn = true;
+  ScriptingOn() = true;
   PrintOrderForm();
-  EXPECT_TRUE(State().ScriptingOn);
+  EXPECT_TRUE(ScriptingOn());
   EXPECT_EQ(console.Printed(0), "FORM\r\n");
 }
 
@@ -150,7 +150,7 @@ TEST_F(TranscriptTest, OrderFormWithAPrinterNotReadyGoesToTheScreenOnly) {
   PrintOrderForm();
   EXPECT_EQ(console.Written(), kNotReady + "FORM\r\n");
   EXPECT_EQ(console.Printed(0), "");
-  EXPECT_FALSE(State().ScriptingOn);
+  EXPECT_FALSE(ScriptingOn());
 }
 
 TEST_F(TranscriptTest, OrderFormIsFoundInAnyLetterCase) {

@@ -181,7 +181,11 @@ TEST(PlainConsoleOutput, Encoding) {
       {"CR LF is a line end", "one\r\ntwo\r\n", "one\ntwo\n"},
       {"CR alone is not written", "a\rb", "ab"},
       {"backspace as it is", "ab\b \b", "ab\b \b"},
-      {"control characters as they are", "\t\x07", "\t\x07"},
+      // No raw control byte reaches the terminal: each shows its code
+      // page 437 picture (tab a ring, bell a bullet, escape an arrow).
+      {"control characters as their pictures", "\t\x07\x1b[2J\x01\x7f",
+       "\xe2\x97\x8b\xe2\x80\xa2\xe2\x86\x90[2J\xe2\x98\xba\xe2\x8c\x82"},
+      {"NUL a blank", std::string("a\0b", 3), "a b"},
       {"light shade", "\xb0", "\xe2\x96\x91"},
       {"box corner and line", "\xda\xc4", "\xe2\x94\x8c\xe2\x94\x80"},
       {"e acute", "\x82", "\xc3\xa9"},

@@ -105,7 +105,7 @@ TEST_F(PrinterFileTest, TranscriptHoldsWhatWasShownBetweenScriptAndUnscript) {
   ThePrinterFile().SetPath("GAME.PRN");
   GameWriteLine("before");
   StartScript();
-  ASSERT_TRUE(State().ScriptingOn);
+  ASSERT_TRUE(ScriptingOn());
   std::size_t from = console.Written().size();
   GameWriteLine(" ");
   GameWrite("Now what? ");
@@ -135,7 +135,7 @@ TEST_F(PrinterFileTest, ScriptInADirectoryThatCannotBeWrittenIsNotReady) {
   OpenGameOutput();
   ThePrinterFile().SetPath("locked/GAME.PRN");
   StartScript();
-  EXPECT_FALSE(State().ScriptingOn);
+  EXPECT_FALSE(ScriptingOn());
   EXPECT_EQ(console.Written(), " *** Printer is not ready to Print ***\r\n");
 }
 
@@ -147,9 +147,53 @@ TEST_F(PrinterFileTest, ScriptWhenThePrinterFileIsADirectoryIsNotReady) {
   OpenGameOutput();
   ThePrinterFile().SetPath("GAME.PRN");
   StartScript();
-  EXPECT_FALSE(State().ScriptingOn);
+  EXPECT_FALSE(ScriptingOn());
   EXPECT_EQ(console.Written(), " *** Printer is not ready to Print ***\r\n");
 }
+
+// The game's own printer file is never followed where it is a symbolic
+// link (one shipped beside a game could point at the player's shell
+// start-up file); the file the player names is their choice and is.
+struct LinkCase {
+  const char* name;
+  bool targetExists;
+  Links links;
+  std::uint8_t status;
+  const char* targetAfter;  // nullptr: the target does not exist
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+
+class PrinterLinks : public PrinterFileTest, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(PrinterLinks, TheGamesOwnFileIsNotFollowedThroughALink) {
+  const LinkCase& c = GetParam();
+  if (c.targetExists) std::ofstream(directory / "target", std::ios::binary) << "mine\n";
+  fs::create_symlink(directory / "target", directory / "GAME.PRN");
+  PrinterFile printer;
+  printer.SetPath("GAME.PRN", c.links);
+  EXPECT_EQ(printer.Status(), c.status);
+  for (std::uint8_t ch : {'H', 'I', '\n'}) printer.Print(ch);
+  printer.Close();
+  if (c.targetAfter == nullptr) {
+    EXPECT_FALSE(fs::exists(directory / "target"));
+  } else {
+    EXPECT_EQ(Contents(directory / "target"), c.targetAfter);
+  }
+  EXPECT_TRUE(fs::is_symlink(directory / "GAME.PRN"));
+}
+
+const LinkCase kLinkCases[] = {
+    {.name = "LinkToAFileIsNotReady", .targetExists = true, .links = Links::NotFollowed, .status = 0x08,
+     .targetAfter = "mine\n"},
+    {.name = "DanglingLinkCreatesNothing", .targetExists = false, .links = Links::NotFollowed, .status = 0x08,
+     .targetAfter = nullptr},
+    {.name = "ANamedLinkIsFollowed", .targetExists = true, .links = Links::Followed, .status = 0x90,
+     .targetAfter = "mine\nHI\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Links, PrinterLinks, ::testing::ValuesIn(kLinkCases),
+                         [](const ::testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace plyx

@@ -107,9 +107,9 @@ TEST_F(Endings, TheTerminalHangingUpEndsTheGameWithStatusZero) {
   }
 }
 
-// The terminal console (80 x 25): Ctrl-C typed is a key there, but the
-// signals sent from outside end the game as on every console. Its last
-// screen, the report among it, is written out plainly at the end.
+// The terminal console (80 x 25): the signals sent from outside end the
+// game as on every console (Ctrl-C typed there: console/terminal_in_tmux).
+// Its last screen, the report among it, is written out plainly at the end.
 struct SignalCase {
   const char* name;
   int signal;

@@ -7,6 +7,7 @@ add_executable(real-program-tests
   ${CMAKE_CURRENT_SOURCE_DIR}/real_program/long_lines.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/real_program/endings.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/real_program/endless_input.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/real_program/recording_and_control_bytes.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/support/scratch_dir.cpp)
 target_link_libraries(real-program-tests PRIVATE gamewriter GTest::gtest_main)
 target_include_directories(real-program-tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})

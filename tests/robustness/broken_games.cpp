@@ -19,9 +19,11 @@
 #include <map>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "child_runs.h"
+#include "database/record_fields.h"
 
 namespace fs = std::filesystem;
 using namespace plyx_robustness;
@@ -34,7 +36,7 @@ constexpr int kDefaultVariants = 400;
 // A field of a record file: where it starts in the record and what it is.
 enum class FieldKind { kText, kInt, kBool, kByte };
 struct Field {
-  const char* name;
+  std::string name;
   std::size_t offset;
   FieldKind kind;
 };
@@ -46,96 +48,37 @@ struct RecordLayout {
   std::vector<Field> fields;
 };
 
-std::vector<Field> TokenFields() {
-  std::vector<Field> fields = {{"VerbNumber", 0, FieldKind::kInt},
-                               {"Verb length", 2, FieldKind::kText},
-                               {"Noun length", 25, FieldKind::kText},
-                               {"Object length", 48, FieldKind::kText}};
-  static const char* const kNames[] = {"token 1",  "token 2",  "token 3",  "token 4",  "token 5",
-                                       "token 6",  "token 7",  "token 8",  "token 9",  "token 10",
-                                       "token 11", "token 12", "token 13", "token 14", "token 15",
-                                       "token 16", "token 17", "token 18", "token 19", "token 20",
-                                       "token 21", "token 22", "token 23", "token 24", "token 25",
-                                       "token 26", "token 27", "token 28", "token 29", "token 30"};
-  for (std::size_t k = 0; k < 30; ++k) fields.push_back({kNames[k], 71 + 2 * k, FieldKind::kInt});
-  return fields;
+// Every field of the record, from the records' own field tables: a text's
+// length byte, each number of an array on its own.
+template <typename Record>
+RecordLayout LayoutOf(const char* ext, int firstNumber) {
+  RecordLayout layout{ext, Record::kSize, firstNumber, {}};
+  plyx::ForEachField<Record>([&](const auto& field) {
+    using Value = typename std::remove_cvref_t<decltype(field)>::ValueType;
+    const std::string name(field.name);
+    if constexpr (plyx::IsInt16Array<Value>) {
+      for (std::size_t i = 0; i < std::tuple_size_v<Value>; ++i)
+        layout.fields.push_back({name + "[" + std::to_string(i) + "]", field.offset + 2 * i,
+                                 FieldKind::kInt});
+    } else if constexpr (std::is_same_v<Value, plyx::int16>) {
+      layout.fields.push_back({name, field.offset, FieldKind::kInt});
+    } else if constexpr (std::is_same_v<Value, bool>) {
+      layout.fields.push_back({name, field.offset, FieldKind::kBool});
+    } else if constexpr (std::is_same_v<Value, std::uint8_t>) {
+      layout.fields.push_back({name, field.offset, FieldKind::kByte});
+    } else {
+      layout.fields.push_back({name + " length", field.offset, FieldKind::kText});
+    }
+  });
+  return layout;
 }
 
 const std::vector<RecordLayout>& Layouts() {
   static const std::vector<RecordLayout> layouts = {
-      {"DA2", 174, 2,
-       {{"Name length", 0, FieldKind::kText},
-        {"LocalVerb length", 31, FieldKind::kText},
-        {"LocalSynonyms length", 54, FieldKind::kText},
-        {"north exit", 135, FieldKind::kInt},
-        {"south exit", 137, FieldKind::kInt},
-        {"east exit", 139, FieldKind::kInt},
-        {"west exit", 141, FieldKind::kInt},
-        {"northeast exit", 143, FieldKind::kInt},
-        {"northwest exit", 145, FieldKind::kInt},
-        {"southeast exit", 147, FieldKind::kInt},
-        {"southwest exit", 149, FieldKind::kInt},
-        {"up exit", 151, FieldKind::kInt},
-        {"down exit", 153, FieldKind::kInt},
-        {"enter exit", 155, FieldKind::kInt},
-        {"exit exit", 157, FieldKind::kInt},
-        {"SpecialRoom", 159, FieldKind::kInt},
-        {"Seen", 161, FieldKind::kBool},
-        {"SpecialNoun", 162, FieldKind::kInt},
-        {"LockedDoor", 164, FieldKind::kBool},
-        {"ContentsCount", 165, FieldKind::kInt},
-        {"Points", 167, FieldKind::kInt},
-        {"Light", 169, FieldKind::kInt},
-        {"EndsGame", 171, FieldKind::kBool},
-        {"WinsGame", 172, FieldKind::kBool},
-        {"KillsPlayer", 173, FieldKind::kBool}}},
-      {"DA3", 268, 200,
-       {{"Name length", 0, FieldKind::kText},
-        {"ShortDescription length", 23, FieldKind::kText},
-        {"Adjective length", 104, FieldKind::kText},
-        {"Plural", 127, FieldKind::kByte},
-        {"Position length", 128, FieldKind::kText},
-        {"IsAnchor", 151, FieldKind::kBool},
-        {"AnchorNoun", 152, FieldKind::kInt},
-        {"HasSynonyms", 154, FieldKind::kBool},
-        {"Synonyms length", 155, FieldKind::kText},
-        {"Location", 236, FieldKind::kInt},
-        {"Weight", 238, FieldKind::kInt},
-        {"Size", 240, FieldKind::kInt},
-        {"Key", 242, FieldKind::kInt},
-        {"Pushable", 244, FieldKind::kBool},
-        {"Readable", 248, FieldKind::kBool},
-        {"IsOn", 249, FieldKind::kBool},
-        {"Openable", 250, FieldKind::kBool},
-        {"IsOpen", 251, FieldKind::kBool},
-        {"Lockable", 252, FieldKind::kBool},
-        {"IsLocked", 253, FieldKind::kBool},
-        {"Wearable", 255, FieldKind::kBool},
-        {"Movable", 258, FieldKind::kBool},
-        {"LightSource", 259, FieldKind::kBool},
-        {"CanShoot", 260, FieldKind::kBool},
-        {"Shots", 261, FieldKind::kInt},
-        {"Points", 263, FieldKind::kInt},
-        {"ContentsCount", 265, FieldKind::kInt},
-        {"WinsWhenTaken", 267, FieldKind::kBool}}},
-      {"DA4", 228, 300,
-       {{"Name length", 0, FieldKind::kText},
-        {"ShortDescription length", 23, FieldKind::kText},
-        {"Adjective length", 104, FieldKind::kText},
-        {"HasSynonyms", 127, FieldKind::kBool},
-        {"Synonyms length", 128, FieldKind::kText},
-        {"Follows", 209, FieldKind::kBool},
-        {"Location", 210, FieldKind::kInt},
-        {"KillingWeapon", 212, FieldKind::kInt},
-        {"Hostile", 214, FieldKind::kBool},
-        {"Points", 215, FieldKind::kInt},
-        {"ContentsCount", 217, FieldKind::kInt},
-        {"TimesAttacked", 219, FieldKind::kInt},
-        {"AttacksTolerated", 221, FieldKind::kInt},
-        {"Patience", 223, FieldKind::kInt},
-        {"TurnsWaited", 225, FieldKind::kInt},
-        {"Gender", 227, FieldKind::kByte}}},
-      {"DA5", 131, 1, TokenFields()},
+      LayoutOf<plyx::RoomRecord>("DA2", 2),
+      LayoutOf<plyx::NounRecord>("DA3", 200),
+      LayoutOf<plyx::CreatureRecord>("DA4", 300),
+      LayoutOf<plyx::CommandRecord>("DA5", 1),
   };
   return layouts;
 }

@@ -23,6 +23,8 @@ add_custom_command(
 add_custom_target(robustness_tangle_game ALL DEPENDS ${ROBUSTNESS_TANGLE_FILES})
 
 add_executable(broken-games ${CMAKE_CURRENT_SOURCE_DIR}/robustness/broken_games.cpp)
+# The record layouts come from the records' own field tables (headers only).
+target_include_directories(broken-games PRIVATE ${PROJECT_SOURCE_DIR}/src)
 add_test(NAME robustness/broken-games
   COMMAND broken-games $<TARGET_FILE:plyx> ${CMAKE_CURRENT_BINARY_DIR}/broken-games-work
           ${CMAKE_BINARY_DIR}/games/hollow/HOLLOW ${ROBUSTNESS_TANGLE_OUT}/TANGLE)

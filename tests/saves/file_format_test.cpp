@@ -116,13 +116,48 @@ TEST(SavedGameFile, HandWrittenFileReadsBackIntoEveryField) {
   EXPECT_EQ(State().SaveCount, 3);
 }
 
-TEST(SavedGameFile, LineEndsAsOnAnotherSystemReadAlike) {
-  // A file whose lines end with LF alone, and whose last line has no end.
+// A file that passed through other tools: its lines end with CR LF, LF
+// alone or CR alone, with or without an end after the last line. Each
+// reads as the file that plyx wrote.
+struct LineEndCase {
+  const char* name;
+  const char* end;
+  bool lastLineEnded;
+};
+
+const LineEndCase kLineEnds[] = {
+    {.name = "CrLf", .end = "\r\n", .lastLineEnded = true},
+    {.name = "CrLfLastLineOpen", .end = "\r\n", .lastLineEnded = false},
+    {.name = "Lf", .end = "\n", .lastLineEnded = true},
+    {.name = "LfLastLineOpen", .end = "\n", .lastLineEnded = false},
+    {.name = "Cr", .end = "\r", .lastLineEnded = true},
+    {.name = "CrLastLineOpen", .end = "\r", .lastLineEnded = false},
+};
+
+class SavedLineEnds : public ::testing::TestWithParam<LineEndCase> {};
+
+TEST_P(SavedLineEnds, ReadAlike) {
   MakeTinyWorld();
+  const SavedGame before = CaptureSavedGame(kTiny);
+  StartMemoryWorld(10, 204, 0);
   std::string text;
   const std::vector<std::string> lines = ExpectedLines();
-  for (std::size_t i = 0; i < lines.size(); ++i) text += lines[i] + (i + 1 < lines.size() ? "\n" : "");
-  EXPECT_EQ(ReadSavedGameText(text, kTiny).verdict, SavedGameVerdict::Good);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    text += lines[i] + (i + 1 < lines.size() || GetParam().lastLineEnded ? GetParam().end : "");
+  const ReadResult read = ReadSavedGameText(text, kTiny);
+  ASSERT_EQ(read.verdict, SavedGameVerdict::Good);
+  EXPECT_EQ(read.game, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SavedLineEnds, ::testing::ValuesIn(kLineEnds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SavedGameFile, AnEmptyLineBetweenTwoLineEndsIsALine) {
+  // CR, then CR LF: the Position line is empty, and the file one line longer.
+  MakeTinyWorld();
+  std::string text = Joined(ExpectedLines());
+  text.insert(text.size() - 2, "\r");
+  EXPECT_EQ(ReadSavedGameText(text, kTiny).verdict, SavedGameVerdict::Damaged);
 }
 
 TEST(SavedGameFile, CreaturesHaveFiveLinesEach) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "database/loader.h"
+#include "database/queries.h"
+#include "saves/saved_layout.h"
 #include "saves_world.h"
 
 namespace plyx::test_support {
@@ -60,7 +62,7 @@ TEST_F(SavesWorld, RoundTripRestoresEverySavedField) {
   State().RestoreCount = 5;
   ASSERT_EQ(Save("GAME\r"), "Name to save under (1-8 characters, CR to abort): GAME\n");
   const SavedGame saved = Fields();
-  EXPECT_EQ(saved.SaveCount, 3);
+  EXPECT_EQ(saved.World.SaveCount, 3);
 
   ChangeEverything(1);
   State().SaveCount = 9;
@@ -75,7 +77,7 @@ TEST_F(SavesWorld, RoundTripRestoresEverySavedField) {
   descriptions = 0;
   EXPECT_EQ(Restore("GAME\r"), kListed + kAsk + "GAME\n\n");
   SavedGame expected = saved;
-  expected.RestoreCount = 6;  // the saved 5, plus this restore
+  expected.World.RestoreCount = 6;  // the saved 5, plus this restore
   EXPECT_EQ(Fields(), expected);
   EXPECT_EQ(State().SaveCount, 3);
   EXPECT_EQ(State().Variables[0], -3);
@@ -166,61 +168,110 @@ TEST_F(SavesWorld, NameWithASlashIsRefused) {
             kListed + kAsk + "X/GAME\n\nSorry, a saved game's name can't hold /, \\ or :.\n");
 }
 
-// Damage of every kind, made on a good file: one line changed, lines cut or
-// added. Line numbers count from 1; the fixture has rooms 2 to 4 (lines
-// 322-363), nouns 200 to 202 (364-387) and creature 300 (388-392).
+// The saved file's lines, and the file made of them again.
+std::vector<std::string> LinesOf(const std::string& file) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < file.size();) {
+    const std::size_t end = file.find("\r\n", at);
+    lines.push_back(file.substr(at, end - at));
+    at = end + 2;
+  }
+  return lines;
+}
+std::string FileOf(const std::vector<std::string>& lines) {
+  std::string file;
+  for (const std::string& line : lines) file += line + "\r\n";
+  return file;
+}
+
+// A line of the file, named by the field it holds; found in the layout of
+// the loaded game, so only once the game is loaded.
+using Position = std::function<int()>;
+template <typename Owner, typename Value>
+Position At(Value Owner::*field, int number = 0, int element = 0) {
+  return [=] {
+    const int line = saved::LineOf(field, number, element);
+    EXPECT_GT(line, 0) << "no line holds that field";
+    return line;
+  };
+}
+Position AtLine(int line) {
+  return [=] { return line; };
+}
+Position Before(Position line) {
+  return [=] { return line() - 1; };
+}
+const Position kDescriptionSize = AtLine(2);  // the second identity line
+
+using Damage = std::function<void(std::vector<std::string>&)>;
+Damage SetLine(Position line, std::string text) {
+  return [=](std::vector<std::string>& lines) { lines.at(static_cast<std::size_t>(line() - 1)) = text; };
+}
+Damage SetLines(std::vector<std::pair<Position, std::string>> changes) {
+  return [=](std::vector<std::string>& lines) {
+    for (const auto& [line, text] : changes) lines.at(static_cast<std::size_t>(line() - 1)) = text;
+  };
+}
+Damage KeepLines(Position count) {
+  return [=](std::vector<std::string>& lines) { lines.resize(static_cast<std::size_t>(count())); };
+}
+Damage KeepLines(int count) { return KeepLines(AtLine(count)); }
+
+// Damage of every kind, made on a good file: lines changed, cut or added.
+// The fixture has rooms 2 to 4, nouns 200 to 202 and creature 300.
 struct DamageCase {
   std::string name;
-  std::function<void(std::vector<std::string>&)> damage;
+  Damage damage;
   std::string refusal;
 };
 
 const std::string kDamaged = "That saved game is damaged - can't restore\n";
 
-std::function<void(std::vector<std::string>&)> SetLine(std::size_t line, std::string text) {
-  return [=](std::vector<std::string>& lines) { lines.at(line - 1) = text; };
-}
-std::function<void(std::vector<std::string>&)> KeepLines(std::size_t count) {
-  return [=](std::vector<std::string>& lines) { lines.resize(count); };
-}
-
 const DamageCase kDamage[] = {
     {"EmptyFile", KeepLines(0), kDamaged},
     {"OnlyTheIdentity", KeepLines(1), kDamaged},
-    {"CutAfterTheHeader", KeepLines(13), kDamaged},
-    {"LastLineCut", KeepLines(391), kDamaged},
+    {"CutAfterTheHeader", KeepLines(At(&WorldState::CurrentRoom)), kDamaged},
+    {"LastLineCut", KeepLines(Before(At(&CreatureRecord::Follows, kCat))), kDamaged},
+    {"LastLineGone", [](auto& lines) { lines.pop_back(); }, kDamaged},
     {"LineAdded", [](auto& lines) { lines.push_back("0"); }, kDamaged},
-    {"DescriptionSizeNotANumber", SetLine(2, "many"), kDamaged},
-    {"MoveCountNotANumber", SetLine(3, "twelve"), kDamaged},
-    {"MoveCountEmpty", SetLine(3, ""), kDamaged},
-    {"MoveCountWithABlank", SetLine(3, "1 2"), kDamaged},
-    {"MoveCountWithAPlus", SetLine(3, "+12"), kDamaged},
-    {"MoveCountHalf", SetLine(3, "1.5"), kDamaged},
-    {"BonusBelowSixteenBits", SetLine(6, "-32769"), kDamaged},
-    {"CounterAboveSixteenBits", SetLine(270, "32768"), kDamaged},
-    {"VariableHuge", SetLine(296, "99999999999999999999999"), kDamaged},
-    {"VerboseWordWrong", SetLine(12, "Verbose"), kDamaged},
-    {"CurrentRoomNoRoom", SetLine(13, "5"), kDamaged},
-    {"CurrentRoomCarried", SetLine(13, "1"), kDamaged},
-    {"FlagInLowerCase", SetLine(14, "true"), kDamaged},
-    {"LastFlagWrong", SetLine(269, "YES"), kDamaged},
-    {"SeenWordWrong", SetLine(322, "has  not"), kDamaged},
-    {"ExitNotANumber", SetLine(335, "north"), kDamaged},
-    {"OpenWordWrong", SetLine(364, "opened"), kDamaged},
-    {"OnWordWrong", SetLine(365, "ON"), kDamaged},
-    {"LockedWordWrong", SetLine(366, "unlocked "), kDamaged},
-    {"CanShootWordWrong", SetLine(367, "can shoot"), kDamaged},
-    {"NounLocationNamesNothing", SetLine(369, "999"), kDamaged},
-    {"NounLocationPastTheNouns", SetLine(369, "203"), kDamaged},
-    {"CreatureLocationPastTheCreatures", SetLine(388, "301"), kDamaged},
-    {"FollowsWordWrong", SetLine(392, "FALSE!"), kDamaged},
-    {"AnotherGame", SetLine(1, "CRYPT.DAT"),
+    {"DescriptionSizeNotANumber", SetLine(kDescriptionSize, "many"), kDamaged},
+    {"MoveCountNotANumber", SetLine(At(&WorldState::MoveCount), "twelve"), kDamaged},
+    {"MoveCountEmpty", SetLine(At(&WorldState::MoveCount), ""), kDamaged},
+    {"MoveCountWithABlank", SetLine(At(&WorldState::MoveCount), "1 2"), kDamaged},
+    {"MoveCountWithAPlus", SetLine(At(&WorldState::MoveCount), "+12"), kDamaged},
+    {"MoveCountHalf", SetLine(At(&WorldState::MoveCount), "1.5"), kDamaged},
+    {"BonusBelowSixteenBits", SetLine(At(&WorldState::BonusScore), "-32769"), kDamaged},
+    {"CounterAboveSixteenBits", SetLine(At(&WorldState::Counters, 0, 0), "32768"), kDamaged},
+    {"VariableHuge", SetLine(At(&WorldState::Variables, 0, 0), "99999999999999999999999"),
+     kDamaged},
+    {"CurrentRoomNoRoom", SetLine(At(&WorldState::CurrentRoom), "5"), kDamaged},
+    {"CurrentRoomCarried", SetLine(At(&WorldState::CurrentRoom), "1"), kDamaged},
+    {"CurrentRoomNowhere", SetLine(At(&WorldState::CurrentRoom), "0"), kDamaged},
+    {"ExitNotANumber", SetLine(At(&RoomRecord::Exits, kHall, kExit), "north"), kDamaged},
+    {"ShotsNotANumber", SetLine(At(&NounRecord::Shots, kCoin), "six"), kDamaged},
+    {"NounLocationNotANumber", SetLine(At(&NounRecord::Location, kLamp), "hall"), kDamaged},
+    {"CreatureLocationBeyondSixteenBits", SetLine(At(&CreatureRecord::Location, kCat), "65536"),
+     kDamaged},
+    {"NounInsideItself", SetLine(At(&NounRecord::Location, kBox), "201"), kDamaged},
+    {"TwoNounsInsideEachOther",
+     SetLines({{At(&NounRecord::Location, kLamp), "201"}, {At(&NounRecord::Location, kBox), "200"}}),
+     kDamaged},
+    {"ThreeNounsInALoop",
+     SetLines({{At(&NounRecord::Location, kLamp), "201"},
+               {At(&NounRecord::Location, kBox), "202"},
+               {At(&NounRecord::Location, kCoin), "200"}}),
+     kDamaged},
+    {"ALoopThroughACreature",
+     SetLines({{At(&NounRecord::Location, kCoin), "300"}, {At(&CreatureRecord::Location, kCat), "202"}}),
+     kDamaged},
+    {"ACreatureInsideItself", SetLine(At(&CreatureRecord::Location, kCat), "300"), kDamaged},
+    {"AnotherGame", SetLine(AtLine(1), "CRYPT.DAT"),
      "Saved from game \"CRYPT.DAT\" - can't restore\n"},
     {"AnotherGameEvenWhenDamaged", [](auto& lines) { lines = {"CRYPT.DAT"}; },
      "Saved from game \"CRYPT.DAT\" - can't restore\n"},
-    {"IdentityWithControlCharacters", SetLine(1, "X\x1b[2J"),
+    {"IdentityWithControlCharacters", SetLine(AtLine(1), "X\x1b[2J"),
      "Saved from game \"X?[2J\" - can't restore\n"},
-    {"DescriptionFileChanged", SetLine(2, "9999"),
+    {"DescriptionFileChanged", SetLine(kDescriptionSize, "9999"),
      "File changed since this game was saved - can't restore\n"},
 };
 
@@ -231,19 +282,12 @@ class RestoreDamage : public SavesWorld, public ::testing::WithParamInterface<Da
 TEST_P(RestoreDamage, RefusedWithTheWorldUntouched) {
   ChangeEverything(0);
   Save("GAME\r");
-  std::vector<std::string> lines;
-  const std::string good = FileBytes("GAME.$AV");
-  for (std::size_t at = 0; at < good.size();) {
-    const std::size_t end = good.find("\r\n", at);
-    lines.push_back(good.substr(at, end - at));
-    at = end + 2;
-  }
+  std::vector<std::string> lines = LinesOf(FileBytes("GAME.$AV"));
   ASSERT_EQ(lines.size(), 392u);
-  ASSERT_EQ(lines[387], "3");  // the cat's location (the attic), as the table expects
+  ASSERT_EQ(lines[387], "3");  // the cat's location (the attic), where the layout puts it
+  ASSERT_EQ(saved::LineOf(&CreatureRecord::Location, kCat), 388);
   GetParam().damage(lines);
-  std::string damaged;
-  for (const std::string& line : lines) damaged += line + "\r\n";
-  WriteFile("GAME.$AV", damaged);
+  WriteFile("GAME.$AV", FileOf(lines));
 
   ChangeEverything(1);
   const SavedGame before = Fields();
@@ -259,6 +303,91 @@ TEST_P(RestoreDamage, RefusedWithTheWorldUntouched) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RestoreDamage, ::testing::ValuesIn(kDamage),
                          [](const auto& info) { return info.param.name; });
+
+// Lines that are no damage: a word line that is not its true word reads as
+// false, whatever it holds, and a location that names nothing is nowhere,
+// as it is in a game file. The file restores; only that field differs from
+// what was saved.
+struct AcceptedCase {
+  std::string name;
+  Position line;
+  std::string text;
+  std::function<void(SavedGame&)> expected;  // the saved fields, changed as the line reads
+};
+
+const AcceptedCase kAccepted[] = {
+    {"VerboseCapitalised", At(&WorldState::Verbose), "Verbose",
+     [](SavedGame& g) { g.World.Verbose = false; }},
+    {"FlagInLowerCase", At(&WorldState::Flags, 0, 7), "true",
+     [](SavedGame& g) { g.World.Flags[7] = false; }},
+    {"FlagYes", At(&WorldState::Flags, 0, 7), "yes", [](SavedGame& g) { g.World.Flags[7] = false; }},
+    {"SeenInCapitals", At(&RoomRecord::Seen, kHall), "HAS",
+     [](SavedGame& g) { g.Rooms[0].Seen = false; }},
+    {"SeenWithTwoBlanks", At(&RoomRecord::Seen, kHall), "has  not",
+     [](SavedGame& g) { g.Rooms[0].Seen = false; }},
+    {"OpenGivenAsClosedOnASeenLine", At(&RoomRecord::Seen, kHall), "closed",
+     [](SavedGame& g) { g.Rooms[0].Seen = false; }},
+    {"OpenedIsNotOpen", At(&NounRecord::IsOpen, kLamp), "opened",
+     [](SavedGame& g) { g.Nouns[0].IsOpen = false; }},
+    {"OnInCapitals", At(&NounRecord::IsOn, kLamp), "ON", [](SavedGame& g) { g.Nouns[0].IsOn = false; }},
+    {"LockedWithABlank", At(&NounRecord::IsLocked, kLamp), "locked ",
+     [](SavedGame& g) { g.Nouns[0].IsLocked = false; }},
+    {"CanShootWithABlank", At(&NounRecord::CanShoot, kLamp), "can shoot",
+     [](SavedGame& g) { g.Nouns[0].CanShoot = false; }},
+    {"FollowsYes", At(&CreatureRecord::Follows, kCat), "yes",
+     [](SavedGame& g) { g.Creatures[0].Follows = false; }},
+    {"NounLocationNamesNothing", At(&NounRecord::Location, kLamp), "999",
+     [](SavedGame& g) { g.Nouns[0].Location = 999; }},
+    {"NounLocationPastTheNouns", At(&NounRecord::Location, kLamp), "203",
+     [](SavedGame& g) { g.Nouns[0].Location = 203; }},
+    {"NounLocationNegative", At(&NounRecord::Location, kLamp), "-7",
+     [](SavedGame& g) { g.Nouns[0].Location = -7; }},
+    {"CreatureLocationPastTheCreatures", At(&CreatureRecord::Location, kCat), "301",
+     [](SavedGame& g) { g.Creatures[0].Location = 301; }},
+    {"CreatureLocationFarAway", At(&CreatureRecord::Location, kCat), "5000",
+     [](SavedGame& g) { g.Creatures[0].Location = 5000; }},
+};
+
+void PrintTo(const AcceptedCase& c, std::ostream* os) { *os << c.name; }
+
+class RestoreAccepts : public SavesWorld, public ::testing::WithParamInterface<AcceptedCase> {};
+
+TEST_P(RestoreAccepts, ReadsTheLineAsWritten) {
+  ChangeEverything(0);
+  // Every word line of the lamp and the cat holds its true word.
+  NounRecord& lamp = *NounAt(kLamp);
+  lamp.IsOpen = lamp.IsOn = lamp.IsLocked = lamp.CanShoot = true;
+  ASSERT_TRUE(State().Verbose && State().Flags[7] && RoomAt(kHall)->Seen && CreatureAt(kCat)->Follows);
+  Save("GAME\r");
+  SavedGame expected = Fields();
+  std::vector<std::string> lines = LinesOf(FileBytes("GAME.$AV"));
+  SetLine(GetParam().line, GetParam().text)(lines);
+  WriteFile("GAME.$AV", FileOf(lines));
+
+  ChangeEverything(1);
+  descriptions = 0;
+  EXPECT_EQ(Restore("GAME\r"), kListed + kAsk + "GAME\n\n");
+  GetParam().expected(expected);
+  expected.World.RestoreCount = Add16(expected.World.RestoreCount, 1);
+  EXPECT_EQ(Fields(), expected);
+  EXPECT_EQ(descriptions, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RestoreAccepts, ::testing::ValuesIn(kAccepted),
+                         [](const auto& info) { return info.param.name; });
+
+// A thing at a place that names nothing is nowhere: the player cannot
+// reach it.
+TEST_F(SavesWorld, ALampAtALocationThatNamesNothingIsNowhere) {
+  Save("GAME\r");
+  std::vector<std::string> lines = LinesOf(FileBytes("GAME.$AV"));
+  SetLine(At(&NounRecord::Location, kLamp), "5000")(lines);
+  WriteFile("GAME.$AV", FileOf(lines));
+  ASSERT_EQ(Restore("GAME\r"), kListed + kAsk + "GAME\n\n");
+  EXPECT_EQ(NounAt(kLamp)->Location, 5000);
+  EXPECT_FALSE(IsPlace(NounAt(kLamp)->Location));
+  EXPECT_FALSE(IsPresent(kLamp));
+}
 
 TEST_F(SavesWorld, OnlyAPlainFileIsRead) {
   Save("GAME\r");

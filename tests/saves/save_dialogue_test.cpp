@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 
+#include "database/queries.h"
 #include "support/case_name.h"
 #include "saves_world.h"
 
@@ -202,12 +203,40 @@ TEST_F(SavesWorld, SaveIntoAReadOnlyDirectory) {
 
 TEST_F(SavesWorld, WorldItsOwnRestoreWouldRefuseIsNotWritten) {
   WriteFile("GAME.$AV", kOld);
-  NounAt(kLamp)->Location = 999;  // names no place
+  // A containment loop, which play cannot make: the lamp in the box in the lamp.
+  NounAt(kLamp)->Location = kBox;
+  NounAt(kBox)->Location = kLamp;
   EXPECT_EQ(Save("GAME\rY\r"), kAsk + "GAME\nFile exists. Overwrite (y/n)?Y\n"
                                       "Sorry, the game could not be saved. The game's state is "
                                       "out of range.\n");
   EXPECT_EQ(FileBytes("GAME.$AV"), kOld);
   EXPECT_EQ(State().SaveCount, 0);
+}
+
+// What the loader accepts a save writes: a location that names nothing
+// is nowhere, in a game file and in a saved game alike.
+class NowhereGame : public SavesWorld {
+  const char* Source() const override { return "saves/nowhere.game"; }
+};
+
+TEST_F(NowhereGame, ThingsAtLocationsThatNameNothingAreSavedAndRestored) {
+  ASSERT_EQ(NounAt(kLamp)->Location, 5000);
+  ASSERT_EQ(CreatureAt(kCat)->Location, -7);
+  EXPECT_EQ(Save("GAME\r"), kAsk + "GAME\n");
+  EXPECT_EQ(State().SaveCount, 1);
+  // Room 2's fourteen lines, then the lamp's eight, then the cat's five.
+  const std::string bytes = FileBytes("GAME.$AV");
+  const std::string tail = "closed\r\noff\r\nunlocked\r\ncant_shoot\r\n0\r\n5000\r\n0\r\nnone\r\n"
+                           "-7\r\n0\r\n0\r\n0\r\nFALSE\r\n";
+  ASSERT_GE(bytes.size(), tail.size());
+  EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
+
+  MoveThing(kLamp, kCarried);
+  MoveThing(kCat, kHall);
+  EXPECT_EQ(Restore("GAME\r"), "Saved files on this disk: GAME\n\n"
+                               "Name saved under (1-8 characters, CR to abort): GAME\n\n");
+  EXPECT_EQ(NounAt(kLamp)->Location, 5000);
+  EXPECT_EQ(CreatureAt(kCat)->Location, -7);
 }
 
 TEST_F(SavesWorld, ADirectoryOfThatNameIsNotReplaced) {

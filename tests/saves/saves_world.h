@@ -30,12 +30,14 @@ class SavesWorld : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    ASSERT_TRUE(game_.Load("saves/fixture.game", "KEEP", error)) << error;
+    ASSERT_TRUE(game_.Load(Source(), "KEEP", error)) << error;
     BaseName = "KEEP";
     SetConsole(&console_);
     OpenGameOutput();
     scripted_.disk.AnswerFreeBytes({kRoomyDisk});
   }
+  // The game's source, beside the tests.
+  virtual const char* Source() const { return "saves/fixture.game"; }
   void TearDown() override {
     static ScriptedConsole idle;
     SetConsole(&idle);

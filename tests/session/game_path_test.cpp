@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/program_end.h"
 #include "session/startup.h"
 #include "support/scripted.h"
 #include "support/scratch_dir.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "console/game_output.h"
 #include "console/screen.h"
 #include "session/startup.h"
 #include "support/scripted.h"
@@ -123,12 +124,12 @@ TEST(ShowTitle, WaitsFiveSecondsAndLeavesTheCount) {
   test_support::UseScriptedConsole use;
   BaseName = "GAME";
   DataFilesFound = true;
-  State().ScriptingOn = true;
+  ScriptingOn() = true;
   ShowTitle();
   auto switches = use.console.Switches();
   EXPECT_NE(std::find(switches.begin(), switches.end(), "delay:5000"), switches.end());
   EXPECT_EQ(State().LinesSincePause, 1);
-  EXPECT_FALSE(State().ScriptingOn);
+  EXPECT_FALSE(ScriptingOn());
   EXPECT_EQ(use.console.Printed(0), "");
 }
 

@@ -16,7 +16,17 @@ printf 'n\r\nlook\r\nab\bc\r\n\033;\r\nget lamp\303\251\nq\r\ny\r\n' > keys
 printf 'n\nlook\nab\bc\n\033;\nget lamp\303\251\nq\ny\n' > expected
 cmp expected recorded || { echo "the recording differs from the keys typed"; od -c recorded; exit 1; }
 cmp first second || { echo "the replay differs from the session"; diff first second; exit 1; }
-# A recording that cannot be written is said in one line, and nothing runs.
-out=$("$plyx" --plain --record "$work/no/such/dir/keys" HOLLOW < keys)
-[ "$out" = "plyx: cannot write the recording $work/no/such/dir/keys" ] || { echo "got: $out"; exit 1; }
+# A recording that cannot be written is said in one line, on standard
+# error, and the game is played all the same.
+"$plyx" --plain --no-delay --seed 7 --record "$work/no/such/dir/keys" HOLLOW < keys > third 2> said
+printf 'plyx: cannot record the keys into %s (No such file or directory); the game goes on without a recording.\n' \
+  "$work/no/such/dir/keys" > expected_said
+cmp expected_said said || { echo "said:"; cat said; exit 1; }
+cmp first third || { echo "the game without its recording differs"; diff first third; exit 1; }
+# Only the usage shown: the file named is not touched.
+echo keep > kept
+"$plyx" --plain --record kept > /dev/null 2>&1 < /dev/null
+[ "$(cat kept)" = keep ] || { echo "a run that only showed the usage emptied the file"; exit 1; }
+"$plyx" --plain --record kept NOSUCH > /dev/null 2>&1 < /dev/null
+[ "$(cat kept)" = keep ] || { echo "a run whose game was not found emptied the file"; exit 1; }
 echo ok

@@ -4,6 +4,7 @@
 // with the game-file writer into a fresh directory, runs plyx on the plain
 // console with the typed lines as standard input, and compares the whole
 // output with the expected one. Exit status 0 when they agree.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/keys.h"
 
 namespace fs = std::filesystem;
 
@@ -57,25 +60,17 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 // The key names of the notation: "{F8}" and the like.
 std::optional<std::string> NamedKey(const std::string& name) {
-  struct Named {
-    const char* name;
-    int scanCode;  // an extended key: Esc and this code
-  };
-  static const Named kExtended[] = {
-      {"F1", 59},    {"F2", 60},   {"F3", 61},    {"F4", 62},     {"F5", 63},    {"F6", 64},    {"F7", 65},
-      {"F8", 66},    {"F9", 67},   {"F10", 68},   {"HOME", 71},   {"UP", 72},    {"PGUP", 73},  {"LEFT", 75},
-      {"RIGHT", 77}, {"END", 79},  {"DOWN", 80},  {"PGDN", 81},   {"INS", 82},   {"DEL", 83},
-  };
-  for (const auto& k : kExtended)
-    if (name == k.name) return std::string{'\x1b', static_cast<char>(k.scanCode)};
-  if (name == "ESC") return std::string("\x1b");
-  if (name == "BS") return std::string("\b");
-  if (name == "TAB") return std::string("\t");
-  if (name == "RET") return std::string("\n");
+  for (const plyx::ExtendedKey& k : plyx::kExtendedKeys)
+    if (name == k.name) return std::string{static_cast<char>(plyx::key::kEscape), static_cast<char>(k.scanCode)};
+  auto character = [](std::uint8_t c) { return std::string(1, static_cast<char>(c)); };
+  if (name == "ESC") return character(plyx::key::kEscape);
+  if (name == "BS") return character(plyx::key::kBackspace);
+  if (name == "TAB") return character(plyx::key::kTab);
+  if (name == "RET") return character(plyx::key::kLineFeed);
   if (name == "LBRACE") return std::string("{");
   if (name == "RBRACE") return std::string("}");
   if (name.size() == 6 && name.compare(0, 5, "CTRL-") == 0 && name[5] >= 'A' && name[5] <= 'Z')
-    return std::string(1, static_cast<char>(name[5] - 'A' + 1));
+    return character(plyx::key::Ctrl(name[5]));
   return std::nullopt;
 }
 

@@ -32,7 +32,7 @@ class DispatchTest : public ::testing::Test {
 };
 
 TEST_F(DispatchTest, DoorLinesNeverReachThePrinter) {
-  State().ScriptingOn = true;
+  ScriptingOn() = true;
   DispatchVerb("UNLOCK", "CHEST", "WITH", "DOOR");
   EXPECT_EQ(scripted.console.Text(),
             "To unlock the chest with the door suddenly seems rather useless,\n"
@@ -41,7 +41,7 @@ TEST_F(DispatchTest, DoorLinesNeverReachThePrinter) {
 }
 
 TEST_F(DispatchTest, OtherLinesReachThePrinterWhileScripting) {
-  State().ScriptingOn = true;
+  ScriptingOn() = true;
   DispatchVerb("WAIT", "", "", "");
   EXPECT_EQ(scripted.console.Printed(0), "Time passes...\r\n");
 }

@@ -72,7 +72,7 @@ TEST(RoomViewTest, FullBriefOrNothing) {
     InitVerbTable();
     ResetSentence();
     OpenGameOutput();
-    State().ScriptingOn = c.scripting;
+    ScriptingOn() = c.scripting;
     State().LastDescribedRoom = c.arrived ? 3 : 2;
     Room(2).Seen = c.seen;
     FirstVisit = c.firstVisitBefore;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "database/record_fields.h"
 #include "engine/token_table.h"
 #include "game_model.h"
 #include "suggestions.h"
@@ -266,6 +267,41 @@ class Parser {
     return RefValue(words_[1], allowed, [p]() -> int16& { return *p; });
   }
 
+  // A field that its record's field table gives a keyword, read in the
+  // table's source form; false when no field of the record has this one.
+  template <typename Record>
+  bool TableField(Record& r) {
+    bool found = false;
+    ForEachField<Record>([&](const auto& field) {
+      if (found || field.form == SourceForm::Own || Upper(std::string(field.keyword)) != keyword_)
+        return;
+      found = true;
+      FormValue(field.form, r.*field.member);
+    });
+    return found;
+  }
+  void FormValue(SourceForm, bool& v) { BoolValue(v); }
+  void FormValue(SourceForm form, int16& v) {
+    switch (form) {
+      case SourceForm::Room: RefField(v, kRoomRef); break;
+      case SourceForm::Noun: RefField(v, kNounRef); break;
+      case SourceForm::Place: RefField(v, kAnyRef & ~kMessageRef); break;
+      default: IntValue(v); break;
+    }
+  }
+  template <std::size_t N>
+  void FormValue(SourceForm form, BoundedText<N>& v) {
+    if constexpr (N == ShortText::kCapacity) {
+      if (form == SourceForm::Word) return void(WordValue(v));
+    }
+    if constexpr (N == LineText::kCapacity) {
+      if (form == SourceForm::List) return void(ListValue(v));
+    }
+    TextValue(v);
+  }
+  template <typename Value>
+  void FormValue(SourceForm, Value&) {}  // no table form: read by a rule of its own
+
   // --- sections ---------------------------------------------------------
 
   // "room [LABEL] [NUMBER]" and the like: the number, and the label if any.
@@ -465,17 +501,7 @@ class Parser {
         RefValue(words_[1], kRoomRef, target);
       return true;
     }
-    if (k == "NAME") return TextValue(r.Name), true;
-    if (k == "LOCALVERB") return WordValue(r.LocalVerb), true;
-    if (k == "LOCALSYNONYMS") return ListValue(r.LocalSynonyms), true;
-    if (k == "SPECIALROOM") return RefField(r.SpecialRoom, kRoomRef), true;
-    if (k == "SPECIALNOUN") return RefField(r.SpecialNoun, kNounRef), true;
-    if (k == "SEEN") return BoolValue(r.Seen), true;
-    if (k == "LOCKEDDOOR") return BoolValue(r.LockedDoor), true;
-    if (k == "ENDSGAME") return BoolValue(r.EndsGame), true;
-    if (k == "WINSGAME") return BoolValue(r.WinsGame), true;
-    if (k == "KILLSPLAYER") return BoolValue(r.KillsPlayer), true;
-    if (k == "POINTS") return IntValue(r.Points), true;
+    if (TableField(r)) return true;
     if (k == "LIGHT") {
       if (words_.size() == 2 && Upper(words_[1]) == "DARK") r.Light = 1;
       else if (words_.size() == 2 && Upper(words_[1]) == "LIT") r.Light = 0;
@@ -516,9 +542,7 @@ class Parser {
   template <typename Record>
   bool ThingField(Record& r, std::optional<int16>& contents) {
     const std::string& k = keyword_;
-    if (k == "NAME") return WordValue(r.Name), true;
-    if (k == "SHORT") return TextValue(r.ShortDescription), true;
-    if (k == "ADJECTIVE") return WordValue(r.Adjective), true;
+    if (TableField(r)) return true;
     if (k == "SYNONYMS") {
       ListValue(r.Synonyms);
       if (!synonymsSet_) r.HasSynonyms = true;
@@ -528,8 +552,6 @@ class Parser {
       synonymsSet_ = true;
       return BoolValue(r.HasSynonyms), true;
     }
-    if (k == "LOCATION") return RefField(r.Location, kAnyRef & ~kMessageRef), true;
-    if (k == "POINTS") return IntValue(r.Points), true;
     if (k == "CONTENTS") return ContentsValue(contents), true;
     return false;
   }
@@ -539,36 +561,12 @@ class Parser {
     NounRecord& n = noun_->Record;
     if (ThingField(n, noun_->Contents)) return true;
     const std::string& k = keyword_;
-    struct Flag {
-      const char* word;
-      bool NounRecord::*field;
-    };
-    static const Flag kFlags[] = {
-        {"PUSHABLE", &NounRecord::Pushable},   {"PULLABLE", &NounRecord::Pullable},
-        {"TURNABLE", &NounRecord::Turnable},   {"PLAYABLE", &NounRecord::Playable},
-        {"READABLE", &NounRecord::Readable},   {"ON", &NounRecord::IsOn},
-        {"OPENABLE", &NounRecord::Openable},   {"OPEN", &NounRecord::IsOpen},
-        {"LOCKABLE", &NounRecord::Lockable},   {"LOCKED", &NounRecord::IsLocked},
-        {"EDIBLE", &NounRecord::Edible},       {"WEARABLE", &NounRecord::Wearable},
-        {"DRINKABLE", &NounRecord::Drinkable}, {"POISONOUS", &NounRecord::Poisonous},
-        {"MOVABLE", &NounRecord::Movable},     {"LIGHTSOURCE", &NounRecord::LightSource},
-        {"CANSHOOT", &NounRecord::CanShoot},   {"ANCHOR", &NounRecord::IsAnchor},
-        {"WINSWHENTAKEN", &NounRecord::WinsWhenTaken},
-    };
-    for (const Flag& f : kFlags)
-      if (k == f.word) return BoolValue(n.*f.field), true;
     if (k == "PLURAL") {
       bool plural = false;
       BoolValue(plural);
       n.Plural = plural ? 1 : 0;
       return true;
     }
-    if (k == "POSITION") return TextValue(n.Position), true;
-    if (k == "ANCHORNOUN") return RefField(n.AnchorNoun, kNounRef), true;
-    if (k == "WEIGHT") return IntValue(n.Weight), true;
-    if (k == "SIZE") return IntValue(n.Size), true;
-    if (k == "KEY") return RefField(n.Key, kNounRef), true;
-    if (k == "SHOTS") return IntValue(n.Shots), true;
     TextBlock* text = k == "DESCRIPTION" ? &noun_->Description
                       : k == "PUSH"      ? &noun_->Push
                       : k == "PULL"      ? &noun_->Pull
@@ -597,13 +595,6 @@ class Parser {
     CreatureRecord& c = creature_->Record;
     if (ThingField(c, creature_->Contents)) return true;
     const std::string& k = keyword_;
-    if (k == "FOLLOWS") return BoolValue(c.Follows), true;
-    if (k == "HOSTILE") return BoolValue(c.Hostile), true;
-    if (k == "WEAPON") return RefField(c.KillingWeapon, kNounRef), true;
-    if (k == "ATTACKED") return IntValue(c.TimesAttacked), true;
-    if (k == "TOLERATES") return IntValue(c.AttacksTolerated), true;
-    if (k == "PATIENCE") return IntValue(c.Patience), true;
-    if (k == "WAITED") return IntValue(c.TurnsWaited), true;
     if (k == "GENDER") {
       if (!Exactly(1)) return true;
       std::string g = Upper(words_[1]);

@@ -2,6 +2,7 @@
 // into the same files.
 #include <sstream>
 
+#include "database/record_fields.h"
 #include "database/verb_table.h"
 #include "database/world.h"
 #include "engine/token_table.h"
@@ -114,6 +115,32 @@ class Printer {
     if (v) out_ << "  " << key << "\n";
   }
 
+  // Every field that its record's field table gives a flag, number or
+  // reference form, in table order; a false flag and a 0 are left out.
+  template <typename Record>
+  void TableLines(const Record& r) {
+    ForEachField<Record>([&](const auto& field) {
+      const auto& value = r.*field.member;
+      const std::string key(field.keyword);
+      if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, bool>) {
+        if (field.form == SourceForm::Flag) Flag(key.c_str(), value);
+      } else if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, int16>) {
+        switch (field.form) {
+          case SourceForm::Number: Int(key.c_str(), value, "  "); break;
+          case SourceForm::Room: Ref(key.c_str(), value, kRoom, "  "); break;
+          case SourceForm::Noun: Ref(key.c_str(), value, kNoun, "  "); break;
+          case SourceForm::Place: Ref(key.c_str(), value, kRoom | kNoun | kCreature | kPlace, "  "); break;
+          default: break;
+        }
+      }
+    });
+  }
+  // A text field's line, under its keyword.
+  template <typename Record, typename Value>
+  void TextLine(Value Record::*member, const std::string& value) {
+    out_ << "  " << KeywordOf(member) << " " << value << "\n";
+  }
+
   void Lines(const TextBlock& text, const char* indent) {
     for (const std::string& line : text.Lines) out_ << indent << (line.empty() ? "|" : "| " + line) << "\n";
   }
@@ -146,9 +173,9 @@ class Printer {
   void Room(int n, const gamewriter::RoomDef& d) {
     const RoomRecord& r = d.Record;
     Header("room", n);
-    out_ << "  name " << TextValue(r.Name.str()) << "\n";
-    if (!r.LocalVerb.empty()) out_ << "  localverb " << WordValue(r.LocalVerb.str()) << "\n";
-    if (!r.LocalSynonyms.empty()) out_ << "  localsynonyms " << ListValue(r.LocalSynonyms.str()) << "\n";
+    TextLine(&RoomRecord::Name, TextValue(r.Name.str()));
+    if (!r.LocalVerb.empty()) TextLine(&RoomRecord::LocalVerb, WordValue(r.LocalVerb.str()));
+    if (!r.LocalSynonyms.empty()) TextLine(&RoomRecord::LocalSynonyms, ListValue(r.LocalSynonyms.str()));
     static const char* kExits[] = {"north", "south",     "east",      "west",      "northeast", "northwest",
                                    "southeast", "southwest", "up", "down", "enter", "exit"};
     for (int e = 0; e < kDirectionCount; ++e) {
@@ -158,14 +185,7 @@ class Printer {
       if (v > 1000) out_ << "message " << v - 1000 << "\n";
       else out_ << RefText(v, kRoom) << "\n";
     }
-    Ref("specialroom", r.SpecialRoom, kRoom, "  ");
-    Ref("specialnoun", r.SpecialNoun, kNoun, "  ");
-    Flag("seen", r.Seen);
-    Flag("lockeddoor", r.LockedDoor);
-    Flag("endsgame", r.EndsGame);
-    Flag("winsgame", r.WinsGame);
-    Flag("killsplayer", r.KillsPlayer);
-    Int("points", r.Points, "  ");
+    TableLines(r);
     if (r.Light == 1) out_ << "  light dark\n";
     else if (r.Light != 0) out_ << "  light " << RefText(r.Light, kNoun) << "\n";
     if (d.Contents) out_ << "  contents " << *d.Contents << "\n";
@@ -181,14 +201,13 @@ class Printer {
     std::string upperLabel = label;
     for (char& c : upperLabel)
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (r.Name.str() != upperLabel) out_ << "  name " << WordValue(r.Name.str()) << "\n";
-    if (!r.ShortDescription.empty()) out_ << "  short " << TextValue(r.ShortDescription.str()) << "\n";
-    if (r.Adjective.str() != "NO_ADJ") out_ << "  adjective " << WordValue(r.Adjective.str()) << "\n";
+    if (r.Name.str() != upperLabel) TextLine(&Record::Name, WordValue(r.Name.str()));
+    if (!r.ShortDescription.empty()) TextLine(&Record::ShortDescription, TextValue(r.ShortDescription.str()));
+    if (r.Adjective.str() != "NO_ADJ") TextLine(&Record::Adjective, WordValue(r.Adjective.str()));
     bool listed = !r.Synonyms.empty();
     if (listed) out_ << "  synonyms " << ListValue(r.Synonyms.str()) << "\n";
     if (r.HasSynonyms != listed) out_ << "  hassynonyms " << (r.HasSynonyms ? "yes" : "no") << "\n";
-    Ref("location", r.Location, kRoom | kNoun | kCreature | kPlace, "  ");
-    Int("points", r.Points, "  ");
+    TableLines(r);
     if (contents) out_ << "  contents " << *contents << "\n";
   }
 
@@ -197,31 +216,7 @@ class Printer {
     Header("noun", n);
     Thing(n, r, d.Contents);
     Flag("plural", r.Plural != 0);
-    if (r.Position.str() != "none") out_ << "  position " << TextValue(r.Position.str()) << "\n";
-    Flag("anchor", r.IsAnchor);
-    Ref("anchornoun", r.AnchorNoun, kNoun, "  ");
-    Int("weight", r.Weight, "  ");
-    Int("size", r.Size, "  ");
-    Ref("key", r.Key, kNoun, "  ");
-    Flag("pushable", r.Pushable);
-    Flag("pullable", r.Pullable);
-    Flag("turnable", r.Turnable);
-    Flag("playable", r.Playable);
-    Flag("readable", r.Readable);
-    Flag("on", r.IsOn);
-    Flag("openable", r.Openable);
-    Flag("open", r.IsOpen);
-    Flag("lockable", r.Lockable);
-    Flag("locked", r.IsLocked);
-    Flag("edible", r.Edible);
-    Flag("wearable", r.Wearable);
-    Flag("drinkable", r.Drinkable);
-    Flag("poisonous", r.Poisonous);
-    Flag("movable", r.Movable);
-    Flag("lightsource", r.LightSource);
-    Flag("canshoot", r.CanShoot);
-    Int("shots", r.Shots, "  ");
-    Flag("winswhentaken", r.WinsWhenTaken);
+    if (r.Position.str() != "none") TextLine(&NounRecord::Position, TextValue(r.Position.str()));
     Text("description", d.Description, "  ");
     Text("push", d.Push, "  ");
     Text("pull", d.Pull, "  ");
@@ -234,13 +229,6 @@ class Printer {
     const CreatureRecord& r = d.Record;
     Header("creature", n);
     Thing(n, r, d.Contents);
-    Flag("follows", r.Follows);
-    Flag("hostile", r.Hostile);
-    Ref("weapon", r.KillingWeapon, kNoun, "  ");
-    Int("attacked", r.TimesAttacked, "  ");
-    Int("tolerates", r.AttacksTolerated, "  ");
-    Int("patience", r.Patience, "  ");
-    Int("waited", r.TurnsWaited, "  ");
     static const char* kGender[] = {"it", "female", "male"};
     if (r.Gender == 1 || r.Gender == 2) out_ << "  gender " << kGender[r.Gender] << "\n";
     else if (r.Gender != 0) out_ << "  gender " << int{r.Gender} << "\n";

@@ -4,14 +4,15 @@
 
 #include "platform/cp437.h"
 #include "platform/escape_sequence.h"
+#include "platform/keys.h"
 #include "platform/printer_file.h"
+#include "platform/program_end.h"
 #include "platform/stop_signals.h"
 
 namespace plyx {
 namespace {
-constexpr std::uint8_t kReturn = 13;
-constexpr std::uint8_t kEscape = 27;
-constexpr std::uint8_t kCtrlAtScanCode = 3;
+using key::kEscape;
+using key::kReturn;
 constexpr int kColumns = 80;
 }  // namespace
 
@@ -25,15 +26,21 @@ void PlainConsole::WriteChar(std::uint8_t c) {
     column_ = 1;
     return;
   }
-  if (c == 8) {
+  if (c == key::kBackspace) {
     if (column_ > 1) --column_;
   } else {
     column_ = column_ >= kColumns ? 1 : column_ + 1;
   }
-  if (c < 128) {
+  // No control byte of a game's text reaches the terminal as it is (an
+  // escape sequence from a saved game could clear it or worse): each shows
+  // its picture, as on the screen. Backspace moves back, as it does there.
+  if (c == key::kBackspace) {
+    Put(static_cast<char>(c));
+  } else if (c >= ' ' && c < 127) {
     Put(static_cast<char>(c));
   } else {
-    AppendUtf8(pending_, Cp437ToUnicode(c));
+    AppendUtf8(pending_, Cp437Glyph(c));
+    if (pending_.size() >= kPendingLimit) Flush();
   }
 }
 
@@ -55,9 +62,14 @@ void PlainConsole::WriteText(std::string_view text) {
 }
 
 void PlainConsole::Flush() {
-  out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+  if (!outputGone_) {
+    out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+    out_.flush();
+    // Nobody reads any more (`plyx | head`, a file-size limit reached): the
+    // game ends quietly at its next wait for a key.
+    if (!out_) outputGone_ = true;
+  }
   pending_.clear();
-  out_.flush();
 }
 
 void PlainConsole::FlushBeforeWait() {
@@ -117,6 +129,7 @@ std::optional<std::uint8_t> PlainConsole::DecodeUtf8(std::uint8_t lead) {
 std::uint8_t PlainConsole::ReadKey() {
   FlushBeforeWait();
   EndIfStopRequested();
+  if (outputGone_) throw ProgramEnd{};
   if (pendingScanCode_) {
     std::uint8_t code = *pendingScanCode_;
     pendingScanCode_.reset();
@@ -139,7 +152,7 @@ std::uint8_t PlainConsole::ReadKey() {
     // A NUL byte is the key Ctrl-@, which the keyboard reports as an
     // extended key (scan code 3); it must not take the next byte with it.
     if (*byte == 0) {
-      pendingScanCode_ = kCtrlAtScanCode;
+      pendingScanCode_ = scan::kCtrlAt;
       return 0;
     }
     if (*byte == kEscape) {

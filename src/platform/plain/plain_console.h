@@ -54,7 +54,11 @@ class PlainConsole : public Console {
   std::uint8_t PrinterStatus(int port) override;
   void EndPrinting(int port) override;
 
+  // Hands what is held back to the stream. Once the stream fails (its
+  // reader gone, a file-size limit), output is let go and the next read of
+  // a key ends the program quietly.
   void Flush();
+  bool OutputGone() const { return outputGone_; }
 
  private:
   // What a turn writes is gathered and handed to the system once, when the
@@ -87,6 +91,7 @@ class PlainConsole : public Console {
   bool terminalKeys_;
   std::optional<std::uint8_t> pendingScanCode_;
   bool afterCr_ = false;  // the last byte read was a CR
+  bool outputGone_ = false;
   int column_ = 1;
 };
 

@@ -1,173 +1,36 @@
-#include "platform/terminal/terminal_console.h"
+#include "platform/terminal/terminal_game_console.h"
 
-#define NCURSES_WIDECHAR 1
-#include <curses.h>
-#include <langinfo.h>
-#include <term.h>
-#include <termios.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
-#include <clocale>
 #include <csignal>
-#include <cstdlib>
-#include <cstring>
+#include <cstdio>
 #include <deque>
-#include <map>
-#include <string_view>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/escape_sequence.h"
+#include "platform/keys.h"
 #include "platform/printer_file.h"
 #include "platform/screen_cells.h"
 #include "platform/stop_signals.h"
+#include "platform/terminal/terminal_keys.h"
+#include "platform/terminal/terminal_restore.h"
 
 namespace plyx {
 namespace {
 
 constexpr int kColumns = ScreenCells::kColumns;
 constexpr int kRows = ScreenCells::kRows;
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kEscape = 27;
-constexpr std::uint8_t kReturn = 13;
 constexpr std::uint8_t kBell = 7;
-
-// ---------------------------------------------------------------------------
-// Putting the terminal back as it was found, on every way out. A signal
-// handler may only use async-signal-safe calls, so the reset text and the
-// terminal modes are prepared while the console opens.
-
-struct termios g_savedModes;
-bool g_haveSavedModes = false;
-char g_resetText[512];
-std::size_t g_resetLength = 0;
-volatile std::sig_atomic_t g_cursesActive = 0;
-
-// Faults: the terminal is put back, then the fault takes its course so it
-// stays visible. Ctrl-C, termination and hang-up are not handled here but
-// for the whole program (stop_signals.h).
-constexpr std::array<int, 5> kFaultSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-std::array<struct sigaction, kFaultSignals.size()> g_previousActions;
-
-// The terminal library installs handlers of its own for these when it
-// starts; they are what the program had before once it has given way,
-// whether to the plain console or at the end.
-constexpr std::array<int, 9> kLibrarySignals = {SIGINT,  SIGQUIT, SIGTERM, SIGHUP, SIGTSTP,
-                                                SIGWINCH, SIGCONT, SIGTTIN, SIGTTOU};
-std::array<struct sigaction, kLibrarySignals.size()> g_actionsBeforeCurses;
-
-void AddResetCapability(const char* name) {
-  char* text = tigetstr(const_cast<char*>(name));
-  if (text == nullptr || text == reinterpret_cast<char*>(-1)) return;
-  std::size_t length = std::strlen(text);
-  if (g_resetLength + length >= sizeof g_resetText) return;
-  std::memcpy(g_resetText + g_resetLength, text, length);
-  g_resetLength += length;
-}
-
-void RestoreTerminalFromSignal() {
-  if (!g_cursesActive) return;
-  g_cursesActive = 0;
-  if (g_resetLength > 0) {
-    ssize_t ignored = write(STDOUT_FILENO, g_resetText, g_resetLength);
-    (void)ignored;
-  }
-  if (g_haveSavedModes) tcsetattr(STDIN_FILENO, TCSANOW, &g_savedModes);
-}
-
-void OnFaultSignal(int signal) {
-  RestoreTerminalFromSignal();
-  std::signal(signal, SIG_DFL);
-  std::raise(signal);
-}
-
-void InstallSignalHandlers() {
-  struct sigaction action {};
-  action.sa_handler = OnFaultSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;
-  for (std::size_t i = 0; i < kFaultSignals.size(); ++i)
-    sigaction(kFaultSignals[i], &action, &g_previousActions[i]);
-}
-
-void RemoveSignalHandlers() {
-  for (std::size_t i = 0; i < kFaultSignals.size(); ++i)
-    sigaction(kFaultSignals[i], &g_previousActions[i], nullptr);
-}
-
-void SaveActionsBeforeCurses() {
-  for (std::size_t i = 0; i < kLibrarySignals.size(); ++i)
-    sigaction(kLibrarySignals[i], nullptr, &g_actionsBeforeCurses[i]);
-}
-
-void RestoreActionsBeforeCurses() {
-  for (std::size_t i = 0; i < kLibrarySignals.size(); ++i)
-    sigaction(kLibrarySignals[i], &g_actionsBeforeCurses[i], nullptr);
-}
-
-SCREEN* g_screen = nullptr;
-
-void EndCurses() {
-  if (!g_screen) return;
-  curs_set(1);
-  endwin();
-  g_cursesActive = 0;
-  RemoveSignalHandlers();
-  delscreen(g_screen);
-  g_screen = nullptr;
-  RestoreActionsBeforeCurses();
-  if (g_haveSavedModes) tcsetattr(STDIN_FILENO, TCSANOW, &g_savedModes);
-}
-
-// std::exit from anywhere still leaves the terminal in order.
-void EndCursesAtExit() { EndCurses(); }
-
-// ---------------------------------------------------------------------------
-// Colours: the 16 colours of the game are numbered as on the original
-// screen (1 blue, 4 red ...); curses numbers them differently.
-
-enum class ColourMode { Sixteen, EightWithBold, None };
-
-constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                                COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
-
-// The message of a window too small for the screen.
-constexpr std::string_view kTooSmall = "Please make this window at least 80 columns by 25 rows.";
 // The characters of one escape sequence come together; a longer gap ends
 // the sequence.
 constexpr int kSequenceGapMilliseconds = 50;
 
-bool HasCapability(const char* text) { return text != nullptr && text != reinterpret_cast<char*>(-1); }
-
-char* Capability(const char* name) {
-  char* text = tigetstr(const_cast<char*>(name));
-  return HasCapability(text) ? text : nullptr;
-}
-
-// The keypad keys that the terminal sends as ESC O and a character are
-// read by EscapeSequence, which gives the characters on the keys; the
-// library would give some of them names of its own (the keypad's corners)
-// and others none.
-void LeaveKeypadSequencesToUs() {
-  static const char* const kNames[] = {"ka1",   "ka3",   "kb2",   "kc1",   "kc3",   "kpADD",
-                                       "kpSUB", "kpMUL", "kpDIV", "kpDOT", "kpCMA", "kpZRO"};
-  for (const char* name : kNames) {
-    const char* text = Capability(name);
-    if (text == nullptr || std::strncmp(text, "\033O", 2) != 0) continue;
-    int code = key_defined(text);
-    if (code > 0) keyok(code, FALSE);
-  }
-}
-
 class TerminalConsole : public Console {
  public:
-  TerminalConsole(WINDOW* window, bool utf8) : window_(window), utf8_(utf8) {
-    if (!has_colors() || start_color() == ERR || COLOR_PAIRS < 2)
-      mode_ = ColourMode::None;
-    else
-      mode_ = COLORS >= 16 ? ColourMode::Sixteen : ColourMode::EightWithBold;
+  TerminalConsole(WINDOW* window, bool utf8) : window_(window), painter_(window, utf8) {
     getmaxyx(stdscr, seenRows_, seenColumns_);
     ClearWindow();
     Refresh();
@@ -175,7 +38,7 @@ class TerminalConsole : public Console {
 
   ~TerminalConsole() override {
     std::string lastWords = GameWindowText();
-    PlainCursorStyle();
+    painter_.PlainCursorStyle();
     delwin(window_);
     EndCurses();
     // Leaving the terminal's alternate screen wipes what the game showed
@@ -201,16 +64,17 @@ class TerminalConsole : public Console {
 
   void SetForeground(int colour) override { cells_.SetForeground(colour); }
   void SetBackground(int colour) override { cells_.SetBackground(colour); }
-  bool IsMonochrome() override { return mode_ == ColourMode::None; }
+  bool IsMonochrome() override { return painter_.IsMonochrome(); }
 
   // While the window is too small the cursor stays hidden; the shape
   // asked for is shown once the screen is back.
   void SetCursorShape(CursorShape shape) override {
     shape_ = shape;
-    if (!tooSmall_) ShowCursorShape();
+    if (!tooSmall_) painter_.ShowCursorShape(shape_);
   }
 
-  // False while the window is too small: the game waits.
+  // False while the window is too small: the game waits. True once Ctrl-C
+  // is in, so that the game reads the end at once.
   bool KeyPressed() override {
     Refresh();
     if (keys_.empty() || tooSmall_) {
@@ -218,7 +82,7 @@ class TerminalConsole : public Console {
       int kind = ReadInput(key, 0);
       if (kind != ERR) Take(kind, key);
     }
-    return !keys_.empty() && !tooSmall_;
+    return (!keys_.empty() && !tooSmall_) || StopRequested();
   }
 
   // Waits while the window is too small; what is typed meanwhile is kept
@@ -230,7 +94,7 @@ class TerminalConsole : public Console {
       // The keys the library holds already come first; only then is the
       // terminal waited on, in a wait that Ctrl-C, termination, a hang-up
       // and a change of the window's size cut short.
-      if (KeyPressed()) break;
+      if (KeyPressed()) continue;
       if (!WaitForInput(STDIN_FILENO)) continue;
       wint_t key = 0;
       // A failed read that leaves errno alone must not pass for an
@@ -271,90 +135,6 @@ class TerminalConsole : public Console {
   void EndPrinting(int port) override { PrinterPortEnd(port); }
 
  private:
-  static short CursesColour(int colour) {
-    short base = kCursesColour[colour & 7];
-    return colour >= 8 ? static_cast<short>(base + 8) : base;
-  }
-
-  // Colour pairs are made as the game first uses them: a game uses a
-  // handful, and some terminals offer fewer pairs than there are
-  // combinations. When none is left the terminal's own colours serve.
-  short PairFor(short foreground, short background) {
-    int key = foreground * 16 + background;
-    auto found = pairs_.find(key);
-    if (found != pairs_.end()) return found->second;
-    if (nextPair_ >= COLOR_PAIRS || init_pair(nextPair_, foreground, background) == ERR) return 0;
-    pairs_[key] = nextPair_;
-    return nextPair_++;
-  }
-
-  void Attributes(int foreground, int background, attr_t& attributes, short& pair) {
-    attributes = A_NORMAL;
-    pair = 0;
-    switch (mode_) {
-      case ColourMode::Sixteen:
-        pair = PairFor(CursesColour(foreground), CursesColour(background));
-        break;
-      case ColourMode::EightWithBold:
-        pair = PairFor(CursesColour(foreground & 7), CursesColour(background));
-        if (foreground >= 8) attributes |= A_BOLD;
-        break;
-      case ColourMode::None:
-        // Light text on dark is normal, dark on light is reverse, bright
-        // text is bold.
-        if (background != 0) attributes |= A_REVERSE;
-        if (foreground >= 8) attributes |= A_BOLD;
-        break;
-    }
-  }
-
-  void DrawCell(int row, int column) {
-    const ScreenCell& at = cells_.At(row, column);
-    std::uint8_t c = at.character;
-    attr_t attributes;
-    short pair;
-    Attributes(at.foreground, at.background, attributes, pair);
-    cchar_t cell;
-    char32_t shown = Shown(c);
-    if (!utf8_ && shown >= 128) {
-      // A terminal without UTF-8: the line-drawing set where it has the
-      // character, else a question mark.
-      const cchar_t* line = LineDrawing(c);
-      if (line) {
-        wchar_t text[CCHARW_MAX + 1] = {};
-        attr_t lineAttributes = 0;
-        short linePair = 0;
-        getcchar(line, text, &lineAttributes, &linePair, nullptr);
-        setcchar(&cell, text, attributes | lineAttributes, pair, nullptr);
-        mvwadd_wchnstr(window_, row, column, &cell, 1);
-        return;
-      }
-      shown = '?';
-    }
-    wchar_t text[2] = {static_cast<wchar_t>(shown), 0};
-    setcchar(&cell, text, attributes, pair, nullptr);
-    mvwadd_wchnstr(window_, row, column, &cell, 1);
-  }
-
-  static char32_t Shown(std::uint8_t c) { return Cp437Glyph(c); }
-
-  static const cchar_t* LineDrawing(std::uint8_t c) {
-    switch (c) {
-      case 0xC4: return WACS_HLINE;
-      case 0xB3: return WACS_VLINE;
-      case 0xDA: return WACS_ULCORNER;
-      case 0xBF: return WACS_URCORNER;
-      case 0xC0: return WACS_LLCORNER;
-      case 0xD9: return WACS_LRCORNER;
-      case 0xC2: return WACS_TTEE;
-      case 0xC1: return WACS_BTEE;
-      case 0xC3: return WACS_LTEE;
-      case 0xB4: return WACS_RTEE;
-      case 0xC5: return WACS_PLUS;
-      default: return nullptr;
-    }
-  }
-
   // The rows of the game window from its first to its last non-blank row,
   // without trailing blanks, as UTF-8 lines.
   std::string GameWindowText() const {
@@ -363,7 +143,7 @@ class TerminalConsole : public Console {
     while (last >= first && cells_.RowText(last).empty()) --last;
     std::string text;
     for (int row = first; row <= last; ++row) {
-      for (char c : cells_.RowText(row)) AppendUtf8(text, Shown(static_cast<std::uint8_t>(c)));
+      for (char c : cells_.RowText(row)) AppendUtf8(text, Cp437Glyph(static_cast<std::uint8_t>(c)));
       text += '\n';
     }
     return text;
@@ -375,7 +155,7 @@ class TerminalConsole : public Console {
     if (!tooSmall_) {
       for (int row = 0; row < kRows; ++row)
         if (cells_.TakeChanged(row))
-          for (int column = 0; column < kColumns; ++column) DrawCell(row, column);
+          for (int column = 0; column < kColumns; ++column) painter_.DrawCell(row, column, cells_.At(row, column));
       wmove(window_, cells_.CursorRow(), cells_.CursorColumn());
       wrefresh(window_);
     }
@@ -385,13 +165,14 @@ class TerminalConsole : public Console {
     if (height != seenRows_ || width != seenColumns_) Fit();
   }
 
-  // After a change of the window's size: the message while it is too
-  // small, else the whole screen again, in the top left corner.
+  // After a change of the window's size, and after a suspension: the
+  // message while it is too small, else the whole screen again, in the top
+  // left corner.
   void Fit() {
     getmaxyx(stdscr, seenRows_, seenColumns_);
     if (seenRows_ < kRows || seenColumns_ < kColumns) {
       tooSmall_ = true;
-      ShowTooSmall();
+      painter_.ShowTooSmall(seenColumns_);
       return;
     }
     tooSmall_ = false;
@@ -401,77 +182,16 @@ class TerminalConsole : public Console {
     wnoutrefresh(stdscr);
     cells_.MarkAllChanged();
     clearok(curscr, TRUE);
-    ShowCursorShape();
+    painter_.ShowCursorShape(shape_);
     Refresh();
   }
 
-  // The message, its words wrapped at the window's width.
-  void ShowTooSmall() {
-    curs_set(0);
-    werase(stdscr);
-    int row = 0;
-    std::string line;
-    std::string_view rest = kTooSmall;
-    auto flush = [&] {
-      mvwaddnstr(stdscr, row++, 0, line.c_str(), static_cast<int>(line.size()));
-      line.clear();
-    };
-    while (!rest.empty()) {
-      std::size_t blank = rest.find(' ');
-      std::string_view word = rest.substr(0, blank);
-      rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
-      if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > seenColumns_) flush();
-      if (!line.empty()) line += ' ';
-      line += word;
-    }
-    flush();
-    wnoutrefresh(stdscr);
-    doupdate();
-  }
-
-  void ShowCursorShape() {
-    switch (shape_) {
-      case CursorShape::Hidden:
-        curs_set(0);
-        break;
-      case CursorShape::Block:
-        // Visible first: some terminals' "very visible" form does not
-        // show a hidden cursor.
-        curs_set(1);
-        if (!BlockCursorStyle() && curs_set(2) == ERR) curs_set(1);
-        break;
-      case CursorShape::Normal:
-        curs_set(1);
-        PlainCursorStyle();
-        break;
-    }
-  }
-
-  // The block where the terminal can set the cursor's style.
-  bool BlockCursorStyle() {
-    const char* style = Capability("Ss");
-    if (style == nullptr) return false;
-    Send(tiparm(style, 2));  // a steady block
-    styleSet_ = true;
-    return true;
-  }
-
-  // The terminal's own cursor style again.
-  void PlainCursorStyle() {
-    if (!styleSet_) return;
-    styleSet_ = false;
-    if (const char* reset = Capability("Se"))
-      Send(reset);
-    else if (const char* style = Capability("Ss"))
-      Send(tiparm(style, 0));
-  }
-
-  // A capability sent at once, in its place among what the library has
-  // sent (it has sent the cursor's visibility already).
-  static void Send(const char* text) {
-    if (text == nullptr) return;
-    putp(text);
-    std::fflush(stdout);
+  // Ctrl-Z: the terminal as found while stopped, the whole screen again
+  // when the program goes on.
+  void Suspend() {
+    painter_.PlainCursorStyle();
+    SuspendCurses();
+    Fit();
   }
 
   // One input from the library within `milliseconds` (-1: waits): ERR
@@ -485,13 +205,20 @@ class TerminalConsole : public Console {
     return kind;
   }
 
+  // Ctrl-C is the player's way out, as on every console: it ends the game
+  // as the end of input does, by the same road as the interrupt signal
+  // (the terminal is in raw mode, so the key comes as its character).
   void Take(int kind, wint_t key) {
     if (kind == KEY_CODE_YES && key == KEY_RESIZE) {
       Fit();
-    } else if (kind == OK && key == kEscape) {
+    } else if (kind == OK && key == key::kEscape) {
       TakeEscapeSequence();
+    } else if (kind == OK && key == key::kCtrlC) {
+      std::raise(SIGINT);
+    } else if (kind == OK && key == key::kCtrlZ) {
+      Suspend();
     } else {
-      Translate(kind, key);
+      for (char c : GameKeysOf(kind, key)) keys_.push_back(static_cast<std::uint8_t>(c));
     }
   }
 
@@ -513,136 +240,25 @@ class TerminalConsole : public Console {
       if (!sequence.Add(static_cast<char32_t>(next))) break;
       wait = kSequenceGapMilliseconds;
     }
-    for (char key : sequence.Keys()) Push(static_cast<std::uint8_t>(key));
-  }
-
-  void Push(std::uint8_t key) { keys_.push_back(key); }
-  void PushExtended(std::uint8_t scanCode) {
-    Push(0);
-    Push(scanCode);
-  }
-
-  // One key from curses as the keyboard gives it: a byte, or 0 and the scan
-  // code of the key table. Keys the game has no use for give nothing.
-  void Translate(int kind, wint_t key) {
-    if (kind == KEY_CODE_YES) {
-      if (key >= static_cast<wint_t>(KEY_F(1)) && key <= static_cast<wint_t>(KEY_F(10))) {
-        PushExtended(static_cast<std::uint8_t>(59 + (key - KEY_F(1))));
-        return;
-      }
-      switch (key) {
-        case KEY_HOME: case KEY_A1: PushExtended(71); return;
-        case KEY_UP: PushExtended(72); return;
-        case KEY_PPAGE: case KEY_A3: PushExtended(73); return;
-        case KEY_LEFT: PushExtended(75); return;
-        case KEY_RIGHT: PushExtended(77); return;
-        case KEY_END: case KEY_C1: PushExtended(79); return;
-        case KEY_DOWN: PushExtended(80); return;
-        case KEY_NPAGE: case KEY_C3: PushExtended(81); return;
-        case KEY_IC: PushExtended(82); return;
-        case KEY_DC: PushExtended(83); return;
-        case KEY_BACKSPACE: Push(kBackspace); return;
-        case KEY_ENTER: Push(kReturn); return;
-        default: return;
-      }
-    }
-    if (key == 0) {
-      PushExtended(3);  // Ctrl-@, as the keyboard reports it
-    } else if (key == '\n' || key == '\r') {
-      Push(kReturn);
-    } else if (key == 127) {
-      Push(kBackspace);  // the Backspace key of most terminals
-    } else if (key < 128) {
-      Push(static_cast<std::uint8_t>(key));
-    } else if (auto byte = UnicodeToCp437(static_cast<char32_t>(key))) {
-      Push(*byte);
-    }
+    for (char key : sequence.Keys()) keys_.push_back(static_cast<std::uint8_t>(key));
   }
 
   WINDOW* window_;
+  TerminalPainter painter_;
   // What the screen shows; the terminal is drawn from it.
   ScreenCells cells_;
-  bool utf8_;
-  ColourMode mode_ = ColourMode::None;
   CursorShape shape_ = CursorShape::Normal;
-  bool styleSet_ = false;  // the cursor's style was set to the block
   // The window's size when it was last fitted, and whether it is smaller
   // than the screen.
   int seenRows_ = 0;
   int seenColumns_ = 0;
   bool tooSmall_ = false;
   std::deque<std::uint8_t> keys_;
-  std::map<int, short> pairs_;
-  short nextPair_ = 1;
 };
 
 }  // namespace
 
-std::unique_ptr<Console> OpenTerminalConsole(std::string& whyNot) {
-  whyNot.clear();
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    whyNot = "plyx: no terminal to draw on; playing on the plain console.";
-    return nullptr;
-  }
-  std::setlocale(LC_CTYPE, "");
-  const char* codeset = nl_langinfo(CODESET);
-  bool utf8 = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
-
-  g_haveSavedModes = tcgetattr(STDIN_FILENO, &g_savedModes) == 0;
-  SaveActionsBeforeCurses();
-  g_screen = newterm(nullptr, stdout, stdin);
-  if (!g_screen) {
-    RestoreActionsBeforeCurses();
-    whyNot = "plyx: this terminal cannot be driven; playing on the plain console.";
-    return nullptr;
-  }
-  static bool atExitRegistered = false;
-  if (!atExitRegistered) {
-    std::atexit(EndCursesAtExit);
-    atExitRegistered = true;
-  }
-  g_resetLength = 0;
-  AddResetCapability("sgr0");
-  AddResetCapability("cnorm");
-  AddResetCapability("Se");
-  AddResetCapability("rmkx");
-  AddResetCapability("rmcup");
-  g_cursesActive = 1;
-  InstallSignalHandlers();
-
-  int screenRows = 0, screenColumns = 0;
-  getmaxyx(stdscr, screenRows, screenColumns);
-  char* address = tigetstr(const_cast<char*>("cup"));
-  if (address == nullptr || address == reinterpret_cast<char*>(-1)) {
-    EndCurses();
-    whyNot = "plyx: this terminal cannot move its cursor; playing on the plain console.";
-    return nullptr;
-  }
-  if (screenRows < kRows || screenColumns < kColumns) {
-    EndCurses();
-    whyNot = "plyx: the terminal is " + std::to_string(screenColumns) + " x " + std::to_string(screenRows) +
-             ", smaller than 80 x 25; playing on the plain console.";
-    return nullptr;
-  }
-
-  // Every key reaches the game, Ctrl-C as the character 3 among them.
-  raw();
-  noecho();
-  nonl();
-  set_escdelay(100);
-  wnoutrefresh(stdscr);
-  WINDOW* window = newwin(kRows, kColumns, 0, 0);
-  if (!window) {
-    EndCurses();
-    whyNot = "plyx: this terminal cannot be driven; playing on the plain console.";
-    return nullptr;
-  }
-  keypad(window, TRUE);
-  intrflush(window, FALSE);
-  // Read while the window is too small for the screen.
-  keypad(stdscr, TRUE);
-  intrflush(stdscr, FALSE);
-  LeaveKeypadSequencesToUs();
+std::unique_ptr<Console> MakeTerminalConsole(WINDOW* window, bool utf8) {
   return std::make_unique<TerminalConsole>(window, utf8);
 }
 

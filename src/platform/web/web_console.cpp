@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/cp437.h"
+#include "platform/keys.h"
 #include "platform/printer_file.h"
 
 namespace plyx {
@@ -9,9 +10,7 @@ namespace {
 
 constexpr int kColumns = web::kColumns;
 constexpr int kRows = web::kRows;
-static_assert(kColumns == ScreenCells::kColumns && kRows == ScreenCells::kRows, "the page's grid is the screen");
 constexpr std::uint8_t kBell = 7;
-constexpr std::uint8_t kCtrlAtScanCode = 3;
 
 int ShapeNumber(CursorShape shape) {
   switch (shape) {
@@ -35,10 +34,14 @@ void WebConsole::WriteChar(std::uint8_t c) {
   screen_.Write(c);
 }
 
-// The plain console's stream: CR is not written, everything else is.
+// The plain console's stream: CR is not written, LF and Backspace are,
+// and every other control byte shows its picture.
 void WebConsole::Log(std::uint8_t c) {
   if (c == '\r') return;
-  AppendUtf8(log_, Cp437ToUnicode(c));
+  if (c == '\n' || c == key::kBackspace)
+    log_.push_back(static_cast<char>(c));
+  else
+    AppendUtf8(log_, Cp437Glyph(c));
 }
 
 void WebConsole::Present() {
@@ -49,10 +52,7 @@ void WebConsole::Present() {
   for (int row = 0; row < kRows; ++row) {
     if (!screen_.TakeChanged(row)) continue;
     for (int column = 0; column < kColumns; ++column) {
-      const ScreenCell& cell = screen_.At(row, column);
-      cells_[static_cast<std::size_t>(row * kColumns + column)] =
-          static_cast<web::Cell>(Cp437Glyph(cell.character)) | static_cast<web::Cell>(cell.foreground) << 16 |
-          static_cast<web::Cell>(cell.background) << 20;
+      cells_[static_cast<std::size_t>(row * kColumns + column)] = web::PackCell(screen_.At(row, column));
     }
   }
   web::Present(cells_.data(), screen_.CursorRow(), screen_.CursorColumn(), ShapeNumber(shape_));
@@ -78,17 +78,7 @@ std::uint8_t WebConsole::ReadKey() {
 }
 
 void WebConsole::Translate(int key) {
-  if (key >= web::kExtendedKey) {
-    keys_.push_back(0);
-    keys_.push_back(static_cast<std::uint8_t>(key - web::kExtendedKey));
-  } else if (key == 0) {
-    keys_.push_back(0);  // Ctrl-@, as the keyboard reports it
-    keys_.push_back(kCtrlAtScanCode);
-  } else if (key > 0 && key < 128) {
-    keys_.push_back(static_cast<std::uint8_t>(key));
-  } else if (auto byte = UnicodeToCp437(static_cast<char32_t>(key))) {
-    keys_.push_back(*byte);
-  }
+  for (char c : web::GameKeysOf(key)) keys_.push_back(static_cast<std::uint8_t>(c));
 }
 
 // The line input of each mode's model: the plain console's (every key

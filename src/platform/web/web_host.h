@@ -5,21 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/web/web_page.h"
+
 namespace plyx::web {
-
-constexpr int kColumns = 80;
-constexpr int kRows = 25;
-
-// A key from the page is a Unicode character, or kExtendedKey plus the
-// scan code of a function or cursor key; kNoMoreKeys when the page has
-// closed the game and no key can ever come.
-constexpr int kExtendedKey = 0x110000;
-constexpr int kNoMoreKeys = -1;
-
-// One cell of the grid: the character shown (a Unicode character of the
-// basic plane) in the low 16 bits, the foreground in bits 16..19, the
-// background in bits 20..22.
-using Cell = std::uint32_t;
 
 // Shows the whole grid (kRows rows of kColumns cells) and the cursor at a
 // row and column counted from 0; shape 0 hidden, 1 block, 2 normal.
