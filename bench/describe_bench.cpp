@@ -27,7 +27,7 @@ void BM_PrintLongRoomDescription(benchmark::State& state) {
   Sentence().ParsedNoun = "GEMAA";
   RoundConsole console;
   console.Reset(Typed(""));
-  ShowDescription("ROOM_DESCR", kLastRoom);
+  ShowDescription(TextKind::RoomDescription, kLastRoom);
   if (console.Console().Text().find("1001 steps") == std::string::npos) {
     state.SkipWithError("the markers were not filled in");
     return;
@@ -35,7 +35,7 @@ void BM_PrintLongRoomDescription(benchmark::State& state) {
   for (auto _ : state) {
     console.Renew(state, Typed(""));
     State().LinesSincePause = 0;
-    ShowDescription("ROOM_DESCR", kLastRoom);
+    ShowDescription(TextKind::RoomDescription, kLastRoom);
   }
 }
 BENCHMARK(BM_PrintLongRoomDescription)->Unit(benchmark::kMicrosecond);

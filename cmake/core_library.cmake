@@ -10,6 +10,7 @@ set(PLYX_CONSOLE_SOURCES
   src/console/key_help.cpp
   src/console/keyboard_stream.cpp
   src/console/line_editor.cpp
+  src/console/pause_and_tone.cpp
   src/console/screen.cpp
   src/console/status_line.cpp
   src/console/transcript.cpp
@@ -17,12 +18,12 @@ set(PLYX_CONSOLE_SOURCES
 
 # The game files and the world they hold.
 set(PLYX_DATABASE_SOURCES
-  src/database/game_name.cpp
   src/database/loader.cpp
   src/database/queries.cpp
   src/database/random.cpp
   src/database/records.cpp
   src/database/score.cpp
+  src/database/session_state.cpp
   src/database/text.cpp
   src/database/verb_table.cpp
   src/database/world.cpp
@@ -78,6 +79,7 @@ set(PLYX_SESSION_SOURCES
   src/session/installed_demo.cpp
   src/session/line_commands.cpp
   src/session/program.cpp
+  src/session/program_state.cpp
   src/session/run_game.cpp
   src/session/startup.cpp
   src/session/turn_state.cpp
@@ -87,6 +89,7 @@ set(PLYX_SESSION_SOURCES
 # The built-in verbs.
 set(PLYX_VERBS_SOURCES
   src/verbs/attack.cpp
+  src/verbs/built_in_verbs.cpp
   src/verbs/combat_target.cpp
   src/verbs/confirm_quit.cpp
   src/verbs/consumables.cpp

@@ -2,8 +2,9 @@
 # Debian package made from the same rules (cpack -G DEB).
 include(GNUInstallDirs)
 
-install(TARGETS plyx plyx-inspect plyx-gamewriter plyx-test plyx-explore RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES man/plyx.1 man/plyx-inspect.1 man/plyx-gamewriter.1 man/plyx-test.1 man/plyx-explore.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(TARGETS plyx plyx-inspect plyx-gamewriter plyx-site plyx-test plyx-explore RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES man/plyx.1 man/plyx-inspect.1 man/plyx-gamewriter.1 man/plyx-site.1 man/plyx-test.1 man/plyx-explore.1
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES man/plyx-gamewriter.5 DESTINATION ${CMAKE_INSTALL_MANDIR}/man5)
 # plyx finds the demo beside itself, in ../share/plyx/hollow.
 install(FILES ${HOLLOW_FILES} games/hollow/hollow.game DESTINATION share/plyx/hollow)

@@ -22,10 +22,6 @@
 
 namespace {
 
-constexpr std::string_view kKinds[] = {"NOUN_DESCR", "PLAY_DESCR", "PUSH_DESCR", "PULL_DESCR",
-                                       "TURN_DESCR", "TEXT",       "ROOM_DESCR", "SPECIAL",
-                                       "MESSAGE",    "HELP",       "INTRO",      "CREATURE_DESCR"};
-
 // The small game's own numbers, both ends of every table, and beyond them.
 constexpr int kNumbers[] = {-1,  0,   1,   2,   3,   4,   5,   6,   7,   199, 200, 201, 202, 203,
                             204, 205, 206, 207, 250, 251, 299, 300, 301, 302, 399, 400, 32767};
@@ -100,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (plyx::LoadGame("FUZZ", error)) {
     SetWordsAndNumbers(parts[0]);
     try {
-      for (std::string_view kind : kKinds)
+      for (plyx::TextKind kind : plyx::kTextKinds)
         for (int number : kNumbers) {
           // A long text asks for Return; there are no keys, so the show ends.
           plyx::State().LinesSincePause = 0;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/game_output.h"
-#include "database/game_name.h"
+#include "database/session_state.h"
 #include "database/loader.h"
 #include "database/queries.h"
 #include "database/world.h"
@@ -30,7 +30,7 @@ void LoadFixedGame() {
                                                ".", error);
   }();
   std::string error;
-  plyx::BaseName = "FUZZ";
+  plyx::Session().BaseName = "FUZZ";
   if (!written || !plyx::LoadGame("FUZZ", error)) std::abort();
 }
 

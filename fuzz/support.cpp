@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "database/queries.h"
+#include "database/record_ranges.h"
 #include "database/world.h"
 #include "gamewriter/gamewriter.h"
 
@@ -91,16 +92,15 @@ std::string JoinedGameFiles(const std::string& sourcePath,
 }
 
 void AskTheWorld() {
-  const WorldState& s = State();
-  for (int thing = 200; thing <= s.MaxNoun; ++thing) {
-    ResolveLocation(static_cast<int16>(thing));
-    IsPresent(static_cast<int16>(thing));
-    TopLocation(static_cast<int16>(thing));
-    AdjectiveOf(static_cast<int16>(thing));
+  for (int16 thing : Nouns()) {
+    ResolveLocation(thing);
+    IsPresent(thing);
+    TopLocation(thing);
+    AdjectiveOf(thing);
   }
-  for (int creature = 300; creature <= s.MaxCreature; ++creature) {
-    ResolveLocation(static_cast<int16>(creature));
-    IsPresent(static_cast<int16>(creature));
+  for (int16 creature : Creatures()) {
+    ResolveLocation(creature);
+    IsPresent(creature);
   }
   CarriedWeight();
   CarriedSize();

@@ -1,6 +1,8 @@
 // A game for the page: its files read from files the player picks or drops,
 // or fetched from the address given as ?game=URL-of-NAME.DA1; and its
 // folder in the browser's storage, where its saves and printer file live.
+import { keep } from './offline.js';
+
 const EXTENSIONS = ['DA1', 'DA2', 'DA3', 'DA4', 'DA5', 'D$$', 'TTL', 'INS'];
 // A base name that can stand in a path: no separators, no leading dot.
 const BASE_NAME = /^[A-Za-z0-9_\-$#&!~@%^(){}'][A-Za-z0-9_\-$#&!~@%^(){}'.]{0,21}$/;
@@ -61,14 +63,18 @@ export async function gameFromAddress(address) {
     throw new GameError(`plyx: "${address}" does not name a game's NAME.DA1 file.`);
   const base = checkedBase(parts.base);
   const lower = name.slice(-3) === name.slice(-3).toLowerCase();
+  // All at once; but without the NAME.DA1 there is no game to start, and
+  // the player is told what went wrong with the address given.
+  const first = fetchedGameFile(url);
   const files = [];
-  await Promise.all(EXTENSIONS.map(async (extension) => {
+  const others = Promise.all(EXTENSIONS.filter((extension) => extension !== 'DA1').map(async (extension) => {
     const spellings = lower ? [extension.toLowerCase(), extension] : [extension, extension.toLowerCase()];
-    for (const spelling of extension === 'DA1' ? [name.slice(-3)] : spellings) {
+    for (const spelling of spellings) {
       const file = new URL(encodeURIComponent(parts.base + '.' + spelling), url);
       try {
         const answer = await fetch(file);
         if (!answer.ok) continue;
+        keep(file.href, answer.clone());
         files.push({ extension, data: new Uint8Array(await answer.arrayBuffer()) });
         return;
       } catch {
@@ -76,7 +82,31 @@ export async function gameFromAddress(address) {
       }
     }
   }));
+  files.push({ extension: 'DA1', data: await first });
+  await others;
   return { base, files };
+}
+
+// The NAME.DA1 at `url`, kept for offline play; a GameError that names the
+// address and the reason when it cannot be had.
+async function fetchedGameFile(url) {
+  const cannot = (reason) => new GameError(`plyx: the game file ${url.href} could not be fetched: ${reason}.`);
+  let answer;
+  try {
+    answer = await fetch(url);
+  } catch (error) {
+    throw cannot(`no answer from the network (${error.message})`);
+  }
+  if (!answer.ok) throw cannot(`the server answered ${answer.status} ${answer.statusText}`.trimEnd());
+  const copy = answer.clone();
+  const data = new Uint8Array(await answer.arrayBuffer());
+  // A game's NAME.DA1 is a text of counts and tables: a server that sends
+  // a web page instead (its page for a missing file) has no game there.
+  const start = new TextDecoder().decode(data.subarray(0, 64)).trimStart().toLowerCase();
+  if (/^text\/html/i.test(answer.headers.get('Content-Type') ?? '') || start.startsWith('<'))
+    throw new GameError(`plyx: ${url.href} is not a game file: the server sent a web page.`);
+  keep(url.href, copy);
+  return data;
 }
 
 export function folderOf(game) { return ROOT + '/' + game.base; }

@@ -25,6 +25,9 @@ export class Host {
     if (this.page.host === this) this.page.log.append(text);
   }
   plainMode() { return this.page.plain; }
+  keyCommand(scanCode, command) {
+    if (this.page.host === this) this.page.keyCommand(scanCode, command);
+  }
 
   push(key) {
     if (this.closed) return;

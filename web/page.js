@@ -2,13 +2,25 @@
 // plain mode's log, the keys, and the game's stored files.
 import { GameError, gameFromAddress, gameFromFiles, folderOf, storedFiles, uploadSave } from './games.js';
 import { Host } from './host.js';
-import { keyOf, keysOfText } from './keys.js';
+import { EXTENDED, keyOf, keysOfText } from './keys.js';
+import { KeyBar } from './keybar.js';
 import { Log } from './log.js';
+import { allKept, keep, keepOffline, startKeeping } from './offline.js';
 import { Screen } from './screen.js';
 import { Sound } from './sound.js';
+import { TouchField, touchScreen } from './touch.js';
 
 const $ = (id) => document.getElementById(id);
 const params = new URLSearchParams(location.search);
+const DEMO = 'games/hollow/HOLLOW.DA1';
+const RETURN = 13;
+const ESCAPE = 27;
+
+// Where a typed key belongs to the page itself: a field to type into.
+const isFormField = (element) => element instanceof HTMLElement
+  && (element.matches('input, textarea, select') || element.isContentEditable);
+// A control that Return or Space works.
+const isControl = (element) => element instanceof HTMLElement && element.matches('button, a[href], summary, label');
 
 class Page {
   constructor() {
@@ -18,8 +30,18 @@ class Page {
     this.host = null;
     this.game = null;
     this.firstScreen = null;
+    this.shown = new Promise((shown) => { this.firstShown = shown; });
     this.tickets = 0;
-    this.wasm = WebAssembly.compileStreaming(fetch('plyx.wasm'));
+    this.typedAhead = [];
+    // The program, kept for offline play as it arrives.
+    this.wasm = fetch('plyx.wasm').then((answer) => {
+      if (answer.ok) keep(answer.url, answer.clone());
+      return WebAssembly.compileStreaming(answer);
+    });
+    this.touchField = new TouchField($('touch-field'), (key) => this.push(key));
+    this.keyBar = new KeyBar($('keybar'), (key) => this.press(key));
+    this.setTouch(touchScreen());
+    matchMedia('(pointer: coarse)').addEventListener('change', (event) => this.setTouch(event.matches));
     const stored = localStorage.getItem('plyx-plain');
     this.setPlain(params.has('plain') ? params.get('plain') !== '0' : stored === '1');
     this.wire();
@@ -36,10 +58,9 @@ class Page {
     return words;
   }
 
-  async play(game) {
+  // Only the latest of several quick choices starts: each takes a ticket.
+  async play(game, ticket = ++this.tickets) {
     this.notice('');
-    // Only the latest of several quick choices starts.
-    const ticket = ++this.tickets;
     if (this.host && !this.host.closed) {
       this.host.endInput();
       await this.host.finished;
@@ -50,6 +71,7 @@ class Page {
     $('again').hidden = true;
     document.title = 'plyx \u2013 ' + game.base;
     const host = new Host(this, game);
+    for (const key of this.typedAhead.splice(0)) host.push(key);
     this.host = host;
     const wasm = this.wasm;
     createPlyx({
@@ -72,17 +94,24 @@ class Page {
   }
 
   async open(loader) {
+    const ticket = ++this.tickets;
+    let game;
     try {
-      await this.play(await loader());
+      game = await loader();
     } catch (error) {
       if (!(error instanceof GameError)) throw error;
-      this.notice(error.message);
+      if (ticket === this.tickets) this.notice(error.message);
+      return;
     }
+    if (ticket === this.tickets) await this.play(game, ticket);
   }
 
   present(cells, row, column, shape) {
     this.screen.present(cells, row, column, shape);
-    if (this.firstScreen === null) this.firstScreen = performance.now();
+    if (this.firstScreen === null) {
+      this.firstScreen = performance.now();
+      this.firstShown();
+    }
   }
 
   programEnded(host) {
@@ -97,11 +126,10 @@ class Page {
   setPlain(on) {
     if (on && !this.plain && this.host) {
       // The log begins with what the screen shows, so nothing is missed.
-      const rows = this.screen.text().slice(1).map((row) => row.replace(/\s+$/, ''));
-      while (rows.length && rows[0] === '') rows.shift();
-      while (rows.length && rows[rows.length - 1] === '') rows.pop();
+      // It goes on where the cursor stands: what the player types next
+      // follows the prompt as on the screen.
       this.log.clear();
-      if (rows.length) this.log.append(rows.join('\n'));
+      this.log.append(this.screen.linesToCursor().join('\n'));
     }
     this.plain = on;
     $('plain').checked = on;
@@ -110,7 +138,45 @@ class Page {
     this.focusInput();
   }
 
-  focusInput() { (this.plain ? $('command') : $('screen')).focus(); }
+  // On a touch screen the grid's own field takes the keys, with the bar
+  // of the keys a phone lacks; the rest of the page stays as it is.
+  setTouch(on) {
+    document.body.classList.toggle('touch', on);
+    this.screen.fit();
+  }
+
+  focusInput() {
+    if (this.plain) $('command').focus();
+    else if (!document.body.classList.contains('touch')) $('screen').focus();
+    // A touch screen's keyboard comes up only when the player taps.
+  }
+
+  // A key for the game. What is typed before the first program has started
+  // waits for it.
+  push(key) {
+    if (this.host) this.host.push(key);
+    else this.typedAhead.push(key);
+  }
+
+  // A key of the bar, as the keyboard in use would give it.
+  press(key) {
+    if (this.plain) {
+      this.sendCommand([key]);
+      return;
+    }
+    this.push(key);
+    if (key === RETURN || key === ESCAPE || key >= EXTENDED) this.touchField.reset();
+  }
+
+  // The plain mode's field sends a line at Return, as a line-buffered
+  // terminal does; another key sends what is typed so far and the key.
+  sendCommand(keys) {
+    const command = $('command');
+    for (const key of [...keysOfText(command.value), ...keys]) this.push(key);
+    command.value = '';
+  }
+
+  keyCommand(scanCode, command) { this.keyBar.label(scanCode, command); }
 
   filesChanged(host) {
     if (host !== this.host) return;
@@ -157,7 +223,7 @@ class Page {
       if (event.target.files.length) this.open(() => gameFromFiles(event.target.files));
       event.target.value = '';
     });
-    $('demo').addEventListener('click', () => this.open(() => gameFromAddress('games/hollow/HOLLOW.DA1')));
+    $('demo').addEventListener('click', () => this.open(() => gameFromAddress(DEMO)));
     $('again').addEventListener('click', () => { if (this.game) this.play(this.game); });
     $('plain').addEventListener('change', (event) => this.setPlain(event.target.checked));
     $('upload').addEventListener('change', (event) => {
@@ -170,42 +236,60 @@ class Page {
       if (event.dataTransfer.files.length) this.open(() => gameFromFiles(event.dataTransfer.files));
     });
 
-    // Keys reach the grid while it or nothing else has the focus.
+    // Keys typed anywhere on the page go to the game, except in the
+    // page's own fields, Return and Space on its buttons, and Tab, which
+    // moves the focus as everywhere on the web.
     const screen = $('screen');
+    const command = $('command');
     document.addEventListener('keydown', (event) => {
-      if (this.plain || (event.target !== screen && event.target !== document.body)) return;
+      const target = event.target;
+      if (event.defaultPrevented || event.key === 'Tab' || isFormField(target)) return;
+      if (target !== screen && (event.key === 'Enter' || event.key === ' ') && isControl(target)) return;
       const key = keyOf(event);
-      if (key === null || !this.host) return;
+      if (key === null) return;
       event.preventDefault();
-      this.host.push(key);
+      if (this.plain) {
+        // Into the plain mode's field, as if it had had the focus.
+        command.focus();
+        if (key === 8) command.value = command.value.slice(0, -1);
+        else if (key >= 32 && key < EXTENDED) command.value += event.key;
+        else this.sendCommand([key]);
+        return;
+      }
+      if (target !== screen && !document.body.classList.contains('touch')) screen.focus();
+      this.push(key);
     });
     screen.addEventListener('paste', (event) => {
       event.preventDefault();
-      if (this.host) for (const key of keysOfText(event.clipboardData.getData('text'))) this.host.push(key);
+      for (const key of keysOfText(event.clipboardData.getData('text'))) this.push(key);
     });
     screen.addEventListener('pointerdown', () => screen.focus());
 
-    // The text field sends a line at Return, as a line-buffered terminal
-    // does; a function key sends what is typed so far and the key. Cursor
-    // keys edit the field.
-    const command = $('command');
-    const send = (keys) => {
-      if (!this.host) return;
-      for (const key of [...keysOfText(command.value), ...keys]) this.host.push(key);
-      command.value = '';
-    };
+    // In the plain mode's field a function key sends what is typed so far
+    // and the key; cursor keys edit the field.
     $('command-form').addEventListener('submit', (event) => {
       event.preventDefault();
-      send([13]);
+      this.sendCommand([RETURN]);
     });
     command.addEventListener('keydown', (event) => {
       if (!/^F([1-9]|10)$/.test(event.key)) return;
       event.preventDefault();
-      send([keyOf(event)]);
+      this.sendCommand([keyOf(event)]);
     });
   }
 }
 
 const page = new Page();
 window.plyxPage = page;
-if (params.has('game')) page.open(() => gameFromAddress(params.get('game')));
+// Without a game in the address the page plays the demo at once.
+page.open(() => gameFromAddress(params.get('game') ?? DEMO));
+// Kept for offline play once the page and its program have loaded and the
+// first screen is up (or a while has passed), so as not to slow it down.
+page.offline = Promise.all([page.wasm, new Promise((loaded) => {
+  if (document.readyState === 'complete') loaded();
+  else addEventListener('load', loaded);
+}), Promise.race([page.shown, new Promise((later) => setTimeout(later, 2000))])]).then(() => {
+  startKeeping();
+  return keepOffline();
+});
+page.kept = allKept;

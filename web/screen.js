@@ -7,6 +7,8 @@ export class Screen {
   constructor(element) {
     this.element = element;
     this.rows = [];
+    this.cursorRow = null;
+    this.cursorColumn = null;
     this.shown = new Uint32Array(COLUMNS * ROWS).fill(0xffffffff);
     for (let row = 0; row < ROWS; ++row) {
       const line = document.createElement('div');
@@ -35,6 +37,8 @@ export class Screen {
       if (changed) this.drawRow(row, cells.subarray(start, start + COLUMNS));
     }
     this.shown.set(cells);
+    this.cursorRow = cursorRow;
+    this.cursorColumn = cursorColumn;
     this.cursor.className = 'cursor ' + ['hidden', 'block', 'normal'][cursorShape];
     this.cursor.style.left = cursorColumn + 'ch';
     this.cursor.style.top = 'calc(' + cursorRow + ' * var(--row-height))';
@@ -62,6 +66,18 @@ export class Screen {
   // The text of the rows, as the player reads them.
   text() { return this.rows.map((line) => line.textContent); }
 
+  // The game window's lines as far as the cursor: the last one ends where
+  // the cursor stands (after the blank of a prompt), the others without
+  // their trailing blanks; empty lines at the top are left out.
+  linesToCursor() {
+    const text = this.text();
+    const row = Math.max(1, this.cursorRow ?? 0);
+    const lines = text.slice(1, row).map((line) => line.trimEnd());
+    lines.push(text[row].slice(0, this.cursorColumn ?? 0));
+    while (lines.length > 1 && lines[0] === '') lines.shift();
+    return lines;
+  }
+
   // The largest font with which 80 columns and 25 rows fit the space given.
   fit() {
     const box = this.element.parentElement.getBoundingClientRect();
@@ -74,8 +90,11 @@ export class Screen {
     probe.remove();
     const height = parseFloat(getComputedStyle(this.element).getPropertyValue('--line')) || 1.2;
     const tall = window.innerHeight - box.top - 8;
-    let fitted = Math.max(6, Math.floor(Math.min(box.width / width, tall / (ROWS * height))));
-    while (fitted > 6 && ROWS * Math.round(fitted * height) > tall) --fitted;
+    // Whole pixels on a desktop; a phone's small screen gets every quarter.
+    const step = document.body.classList.contains('touch') ? 0.25 : 1;
+    const largest = Math.min(box.width / width, tall / (ROWS * height));
+    let fitted = Math.max(6, Math.floor(largest / step) * step);
+    while (fitted > 6 && ROWS * Math.round(fitted * height) > tall) fitted -= step;
     this.element.style.fontSize = fitted + 'px';
     // Whole pixels per row, so that the rows' backgrounds meet.
     this.element.style.setProperty('--row-height', Math.round(fitted * height) + 'px');

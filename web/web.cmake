@@ -45,7 +45,7 @@ add_custom_command(
 
 # The page's own files, copied as they are.
 file(GLOB PLYX_PAGE_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*.html ${PROJECT_SOURCE_DIR}/web/*.js
-     ${PROJECT_SOURCE_DIR}/web/*.css)
+     ${PROJECT_SOURCE_DIR}/web/*.css ${PROJECT_SOURCE_DIR}/web/*.webmanifest ${PROJECT_SOURCE_DIR}/web/*.svg)
 set(PLYX_PAGE_COPIES)
 foreach(source ${PLYX_PAGE_FILES})
   get_filename_component(name ${source} NAME)
@@ -60,3 +60,7 @@ enable_testing()
 include(${PROJECT_SOURCE_DIR}/tests/web/web_tests.cmake)
 add_test(NAME web/keys_js
   COMMAND ${PLYX_NODE} --test ${PROJECT_SOURCE_DIR}/tests/platform/web_keys.test.mjs)
+
+# `cmake --install build-web` puts the page where plyx-site looks for it
+# by default: beside an installed plyx, in share/plyx/web.
+install(DIRECTORY ${PLYX_WEB_SITE}/ DESTINATION share/plyx/web)

@@ -90,8 +90,4 @@ void ClearWindow() { TheConsole().ClearWindow(); }
 void ClearScreen() { ClearWindow(); }
 void ClearGameWindow() { ClearWindow(); }
 
-void Delay(int milliseconds) { TheConsole().Delay(milliseconds); }
-void Tone(int hertz) { TheConsole().Tone(hertz); }
-void Silence() { TheConsole().Silence(); }
-
 }  // namespace plyx

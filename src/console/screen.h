@@ -1,6 +1,6 @@
 // The screen: the full screen and the game window, the three colour sets
-// with the five colour settings behind them, the cursor shapes, and the
-// timer and loudspeaker services.
+// with the five colour settings behind them, and the cursor shapes. The
+// timer and the loudspeaker are in pause_and_tone.h.
 #pragma once
 #include <cstdint>
 #include <string_view>
@@ -49,9 +49,5 @@ void RestoreCursor();
 void ClearWindow();
 void ClearScreen();
 void ClearGameWindow();
-
-void Delay(int milliseconds);
-void Tone(int hertz);
-void Silence();
 
 }  // namespace plyx

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "database/record_ranges.h"
 #include "database/world.h"
 
 namespace plyx {
@@ -246,13 +247,12 @@ bool ReadVerbSynonyms(CountsReader& in, std::string& error) {
 
 // The description ranges of the messages, rooms, nouns and creatures.
 bool ReadTextRanges(CountsReader& in, std::string& error) {
-  const WorldState& s = State();
   GameTables& t = Tables();
   for (int m = 1; m <= kMessageCount; ++m)
     if (!in.Range([&] { return "message " + std::to_string(m); }, t.MessageText[m], error))
       return false;
 
-  for (int r = 2; r <= s.MaxRoom; ++r) {
+  for (int16 r : Rooms()) {
     auto of = [r](const char* text) {
       return [text, r] { return std::string(text) + " of room " + std::to_string(r); };
     };
@@ -262,7 +262,7 @@ bool ReadTextRanges(CountsReader& in, std::string& error) {
       return false;
   }
 
-  for (int n = 200; n <= s.MaxNoun; ++n) {
+  for (int16 n : Nouns()) {
     auto of = [n](const char* text) {
       return [text, n] { return std::string(text) + " of noun " + std::to_string(n); };
     };
@@ -275,7 +275,7 @@ bool ReadTextRanges(CountsReader& in, std::string& error) {
       return false;
   }
 
-  for (int c = 300; c <= s.MaxCreature; ++c)
+  for (int16 c : Creatures())
     if (!in.Range([&] { return "the description of creature " + std::to_string(c); },
                   t.CreatureDescription[c], error))
       return false;

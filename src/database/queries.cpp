@@ -1,5 +1,6 @@
 #include "database/queries.h"
 
+#include "database/record_ranges.h"
 #include "database/world.h"
 
 namespace plyx {
@@ -41,9 +42,9 @@ const ShortText* AdjectiveField(int16 thing) {
 template <typename Field>
 int16 SumOverCarried(Field field) {
   int16 sum = 0;
-  for (int n = 200; n <= State().MaxNoun; ++n) {
+  for (int16 n : Nouns()) {
     const NounRecord* noun = NounAt(n);
-    if (noun != nullptr && TopLocation(static_cast<int16>(n)) == kCarried)
+    if (noun != nullptr && TopLocation(n) == kCarried)
       sum = Add16(sum, field(*noun));
   }
   return sum;
@@ -75,7 +76,7 @@ bool IsPresent(int16 thing) {
 int16 TopLocation(int16 place) {
   // Climbing one holder at a time reaches the same top as passing through
   // open containers first: every noun and creature is climbed either way.
-  for (int steps = 0; place >= 200 && place != kWorn; ++steps) {
+  for (int steps = 0; place >= kFirstNoun && place != kWorn; ++steps) {
     if (steps == kChainLimit) return 0;
     place = DirectLocation(place);
   }
@@ -115,7 +116,7 @@ void ClearPosition(int16 noun) {
   if (record == nullptr) return;
   record->Position = kNoPosition;
   if (!record->IsAnchor) return;
-  for (int n = 200; n <= State().MaxNoun; ++n) {
+  for (int16 n : Nouns()) {
     NounRecord* other = NounAt(n);
     if (other != nullptr && other->AnchorNoun == noun) {
       other->AnchorNoun = 0;
@@ -126,7 +127,7 @@ void ClearPosition(int16 noun) {
 }
 
 void MoveFollowers(int16 from, int16 to) {
-  for (int c = 300; c <= State().MaxCreature; ++c) {
+  for (int16 c : Creatures()) {
     CreatureRecord* creature = CreatureAt(c);
     if (creature != nullptr && creature->Location == from && creature->Follows)
       creature->Location = to;

@@ -5,7 +5,8 @@ namespace {
 
 // xorshift64* over a state that is never zero; the seed is spread over the
 // 64 bits with one splitmix64 step so that nearby seeds start far apart.
-std::uint64_t g_state = 0x9E3779B97F4A7C15ULL;
+constexpr std::uint64_t kUnseeded = 0x9E3779B97F4A7C15ULL;
+std::uint64_t g_state = kUnseeded;
 
 std::uint64_t Spread(std::uint64_t x) {
   x += 0x9E3779B97F4A7C15ULL;
@@ -25,8 +26,10 @@ std::uint32_t Next32() {
 
 void SeedRandom(std::uint32_t seed) {
   g_state = Spread(seed);
-  if (g_state == 0) g_state = 0x9E3779B97F4A7C15ULL;
+  if (g_state == 0) g_state = kUnseeded;
 }
+
+void ResetRandom() { g_state = kUnseeded; }
 
 int16 Random(int16 n) {
   if (n <= 0) return 0;

@@ -8,6 +8,8 @@
 namespace plyx {
 
 void SeedRandom(std::uint32_t seed);
+// The state the program starts with, before any seed (used by tests).
+void ResetRandom();
 // A whole number from 0 to n - 1, each equally likely; 0 when n is 0 or
 // below.
 int16 Random(int16 n);

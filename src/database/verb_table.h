@@ -1,4 +1,8 @@
 // The fixed table of verb names: every verb's number is its index here.
+// The 106 numbers (0..105) are fixed by the game files, which file their
+// commands, synonyms and saved words under them: a verb may never be
+// inserted, removed or moved. The built-in verbs' behaviour is in
+// verbs/built_in_verbs.h; these are only their names and numbers.
 #pragma once
 #include <string>
 #include <string_view>

@@ -13,6 +13,11 @@
 
 namespace plyx {
 
+// The first number of each kind of record; the limits are the highest a
+// game may use.
+constexpr int kFirstRoom = 2;
+constexpr int kFirstNoun = 200;
+constexpr int kFirstCreature = 300;
 constexpr int kMaxRoomLimit = 199;
 constexpr int kMaxNounLimit = 299;
 constexpr int kMaxCreatureLimit = 399;
@@ -121,12 +126,14 @@ inline GameTables& Tables() { return detail::g_tables; }
 // (used before loading, and by tests).
 void ResetWorld();
 
-inline bool IsRoom(int n) { return n >= 2 && n <= detail::g_state.MaxRoom && n <= kMaxRoomLimit; }
+inline bool IsRoom(int n) {
+  return n >= kFirstRoom && n <= detail::g_state.MaxRoom && n <= kMaxRoomLimit;
+}
 inline bool IsNoun(int n) {
-  return n >= 200 && n <= detail::g_state.MaxNoun && n <= kMaxNounLimit;
+  return n >= kFirstNoun && n <= detail::g_state.MaxNoun && n <= kMaxNounLimit;
 }
 inline bool IsCreature(int n) {
-  return n >= 300 && n <= detail::g_state.MaxCreature && n <= kMaxCreatureLimit;
+  return n >= kFirstCreature && n <= detail::g_state.MaxCreature && n <= kMaxCreatureLimit;
 }
 // A noun or a creature of this game.
 bool IsThing(int n);

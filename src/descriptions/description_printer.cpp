@@ -14,12 +14,6 @@
 namespace plyx {
 namespace {
 
-// Where a kind's texts are and which numbers its table has.
-struct KindTable {
-  std::string_view kind;
-  const DescriptionRange* (*entry)(int number);
-};
-
 template <std::size_t N>
 const DescriptionRange* EntryIn(const std::array<DescriptionRange, N>& table, int number,
                                 int first, int last) {
@@ -27,29 +21,39 @@ const DescriptionRange* EntryIn(const std::array<DescriptionRange, N>& table, in
   return &table[static_cast<std::size_t>(number)];
 }
 
-const KindTable kKinds[] = {
-    {"NOUN_DESCR", [](int n) { return EntryIn(Tables().HelpOrNounDescription, n, 2, 299); }},
-    {"PLAY_DESCR", [](int n) { return EntryIn(Tables().NounPlay, n, 200, 299); }},
-    {"PUSH_DESCR", [](int n) { return EntryIn(Tables().NounPush, n, 200, 299); }},
-    {"PULL_DESCR", [](int n) { return EntryIn(Tables().NounPull, n, 200, 299); }},
-    {"TURN_DESCR", [](int n) { return EntryIn(Tables().NounTurn, n, 200, 299); }},
-    {"TEXT", [](int n) { return EntryIn(Tables().NounText, n, 200, 299); }},
-    {"ROOM_DESCR", [](int n) { return EntryIn(Tables().RoomDescription, n, 2, 199); }},
-    {"SPECIAL", [](int n) { return EntryIn(Tables().RoomSpecial, n, 2, 199); }},
-    {"MESSAGE", [](int n) { return EntryIn(Tables().MessageText, n, 1, kMessageCount); }},
-    // HELP shares its table with NOUN_DESCR: rooms hold help, nouns descriptions.
-    {"HELP", [](int n) { return EntryIn(Tables().HelpOrNounDescription, n, 2, 299); }},
-    {"INTRO", [](int) -> const DescriptionRange* { return &Tables().IntroText; }},
-    {"CREATURE_DESCR", [](int n) { return EntryIn(Tables().CreatureDescription, n, 300, 399); }},
-};
-
-DescriptionRange RangeOf(std::string_view kind, int number) {
-  for (const KindTable& table : kKinds) {
-    if (table.kind != kind) continue;
-    const DescriptionRange* range = table.entry(number);
-    return range != nullptr ? *range : DescriptionRange{};
+// Where a kind's texts are and which numbers its table has; nullptr for a
+// number outside them.
+const DescriptionRange* EntryOf(TextKind kind, int number) {
+  const GameTables& t = Tables();
+  auto rooms = [number](const auto& table) {
+    return EntryIn(table, number, kFirstRoom, kMaxRoomLimit);
+  };
+  auto nouns = [number](const auto& table) {
+    return EntryIn(table, number, kFirstNoun, kMaxNounLimit);
+  };
+  switch (kind) {
+    case TextKind::RoomDescription: return rooms(t.RoomDescription);
+    case TextKind::Special: return rooms(t.RoomSpecial);
+    // Rooms hold help in this table, nouns their descriptions.
+    case TextKind::Help:
+    case TextKind::NounDescription:
+      return EntryIn(t.HelpOrNounDescription, number, kFirstRoom, kMaxNounLimit);
+    case TextKind::CreatureDescription:
+      return EntryIn(t.CreatureDescription, number, kFirstCreature, kMaxCreatureLimit);
+    case TextKind::Push: return nouns(t.NounPush);
+    case TextKind::Pull: return nouns(t.NounPull);
+    case TextKind::Turn: return nouns(t.NounTurn);
+    case TextKind::Play: return nouns(t.NounPlay);
+    case TextKind::Text: return nouns(t.NounText);
+    case TextKind::Message: return EntryIn(t.MessageText, number, 1, kMessageCount);
+    case TextKind::Intro: return &t.IntroText;
   }
-  return {};
+  return nullptr;
+}
+
+DescriptionRange RangeOf(TextKind kind, int number) {
+  const DescriptionRange* range = EntryOf(kind, number);
+  return range != nullptr ? *range : DescriptionRange{};
 }
 
 // The text of one 81-byte line record.
@@ -77,7 +81,7 @@ void PrintLines(long start, long lines) {
 
 }  // namespace
 
-void ShowDescription(std::string_view kind, int number) {
+void ShowDescription(TextKind kind, int number) {
   const DescriptionRange range = RangeOf(kind, number);
   if (range.Start <= 0) {
     if (const NounRecord* noun = NounAt(number))

@@ -2,6 +2,7 @@
 
 #include "database/queries.h"
 #include "database/random.h"
+#include "database/record_ranges.h"
 #include "database/records.h"
 #include "database/world.h"
 #include "engine/variables.h"
@@ -49,10 +50,10 @@ void GetStoredThing(int16 variable) {
 
 void SendThingsAt(int16 from, int16 to, int minPoints) {
   if (!IsPlace(to)) return;
-  for (int n = 200; n <= State().MaxNoun; ++n) {
+  for (int16 n : Nouns()) {
     const NounRecord* noun = NounAt(n);
     if (noun != nullptr && noun->Location == from && noun->Points > minPoints)
-      MoveChecked(static_cast<int16>(n), to);
+      MoveChecked(n, to);
   }
 }
 

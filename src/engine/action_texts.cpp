@@ -1,6 +1,7 @@
 #include "engine/action_texts.h"
 
 #include "console/game_output.h"
+#include "console/pause_and_tone.h"
 #include "console/screen.h"
 #include "database/queries.h"
 #include "database/random.h"
@@ -12,7 +13,7 @@
 namespace plyx {
 
 void ShowMessage(int16 number) {
-  if (number >= 1 && number <= kMessageCount) ShowDescription("MESSAGE", number);
+  if (number >= 1 && number <= kMessageCount) ShowDescription(TextKind::Message, number);
 }
 
 void ShowRandomMessage(int16 low, int16 high) {
@@ -21,11 +22,11 @@ void ShowRandomMessage(int16 low, int16 high) {
 
 void DescribeThing(int16 number) {
   if (IsRoom(number))
-    ShowDescription("ROOM_DESCR", number);
+    ShowDescription(TextKind::RoomDescription, number);
   else if (IsNoun(number))
-    ShowDescription("NOUN_DESCR", number);
+    ShowDescription(TextKind::NounDescription, number);
   else if (IsCreature(number))
-    ShowDescription("CREATURE_DESCR", number);
+    ShowDescription(TextKind::CreatureDescription, number);
 }
 
 void ListContents(int16 place) {

@@ -10,6 +10,7 @@
 #include "engine/action_texts.h"
 #include "engine/change_exit.h"
 #include "engine/prompts.h"
+#include "engine/token_table.h"
 #include "engine/variables.h"
 #include "parser/sentence.h"
 #include "verbs/inventory.h"
@@ -69,93 +70,93 @@ ActionFlow PerformAction(const TokenCall& call) {
   const int16 noun = sentence.ParsedNounNumber;
   const int16 here = state.CurrentRoom;
 
-  switch (call.Token) {
-    case 92: GoToRoom(p1); break;
-    case 93: GoToRandomRoom(p1, p2); break;
-    case 94: StoreVariable(p1, here); break;                          // StoreRoom
-    case 95: StoreVariable(p1, noun); break;                          // StoreNoun
-    case 96: StoreVariable(p1, sentence.ParsedObjectNumber); break;   // StoreObject
-    case 97: GoToStoredRoom(p1); break;
-    case 98: SendToStoredPlace(p1, p2); break;
-    case 99: GetStoredThing(p1); break;
-    case 100:                                                         // ShowStoredMessage
+  switch (static_cast<Token>(call.Token)) {
+    case Token::GoToRoom: GoToRoom(p1); break;
+    case Token::GoToRandomRoom: GoToRandomRoom(p1, p2); break;
+    case Token::StoreRoom: StoreVariable(p1, here); break;
+    case Token::StoreNoun: StoreVariable(p1, noun); break;
+    case Token::StoreObject: StoreVariable(p1, sentence.ParsedObjectNumber); break;
+    case Token::GoToStoredRoom: GoToStoredRoom(p1); break;
+    case Token::SendToStoredPlace: SendToStoredPlace(p1, p2); break;
+    case Token::GetStoredThing: GetStoredThing(p1); break;
+    case Token::ShowStoredMessage:
       if (const int16* stored = VariableAt(p1)) ShowMessage(*stored);
       break;
-    case 101: MoveChecked(p1, kCarried); break;                       // GetThing
-    case 102: MoveChecked(p1, kWorn); break;                          // WearThing
-    case 103:                                                         // DropThing
-    case 104:                                                         // PutThingHere
-    case 112: MoveChecked(p1, here); break;                           // BringThingHere
-    case 105: MoveChecked(noun, kCarried); break;                     // GetNoun
-    case 106: MoveChecked(noun, kWorn); break;                        // WearNoun
-    case 107:                                                         // DropNoun
-    case 108:                                                         // PutNounHere
-    case 114: MoveChecked(noun, here); break;                         // BringNounHere
-    case 109: SendThingsAt(kCarried, here); break;                    // DropEverything
-    case 110: SendThingsAt(kWorn, here); break;                       // DropEverythingWorn
-    case 111:                                                         // KillPlayer
+    case Token::GetThing: MoveChecked(p1, kCarried); break;
+    case Token::WearThing: MoveChecked(p1, kWorn); break;
+    case Token::DropThing:
+    case Token::PutThingHere:
+    case Token::BringThingHere: MoveChecked(p1, here); break;
+    case Token::GetNoun: MoveChecked(noun, kCarried); break;
+    case Token::WearNoun: MoveChecked(noun, kWorn); break;
+    case Token::DropNoun:
+    case Token::PutNounHere:
+    case Token::BringNounHere: MoveChecked(noun, here); break;
+    case Token::DropEverything: SendThingsAt(kCarried, here); break;
+    case Token::DropEverythingWorn: SendThingsAt(kWorn, here); break;
+    case Token::KillPlayer:
       state.PlayerDead = true;
       return ActionFlow::EndSentence;
-    case 113: MoveChecked(p1, p2); break;                             // SendThing
-    case 115: MoveChecked(noun, p1); break;                           // SendNoun
-    case 116: SendThingsAt(kCarried, p1, -1); break;                  // SendAllCarried
-    case 117: SendThingsAt(kCarried, p1, p2); break;                  // SendTreasures
-    case 118: SendThingsAt(p1, p2); break;                            // SendContents
-    case 119: MoveChecked(p1, kNowhere); break;                       // DestroyThing
-    case 120: MoveChecked(noun, kNowhere); break;                     // DestroyNoun
-    case 121: SwapThings(p1, p2); break;
-    case 122: PutThingWith(p1, p2); break;
-    case 123: PutThingWith(noun, p1); break;                          // PutNounWith
-    case 124: SetFollowing(p1, true); break;                          // StartFollowing
-    case 125: SetFollowing(p1, false); break;                         // StopFollowing
-    case 126: SendFollowers(p1); break;
-    case 127: return ActionFlow::Redirect;
-    case 128: ShowRandomMessage(p1, p2); break;
-    case 129: ListContents(p1); break;
-    case 130: SetOpen(p1, true); break;                               // OpenThing
-    case 131: SetOpen(p1, false); break;                              // CloseThing
-    case 132: SetLocked(p1, true); break;                             // LockThing
-    case 133: SetLocked(p1, false); break;                            // UnlockThing
-    case 134: SetOpen(noun, true); break;                             // OpenNoun
-    case 135: SetOpen(noun, false); break;                            // CloseNoun
-    case 136: SetLocked(noun, true); break;                           // LockNoun
-    case 137: SetLocked(noun, false); break;                          // UnlockNoun
-    case 138: ShowScoreReport(); break;                               // ReportScore
-    case 139: state.BonusScore = Add16(state.BonusScore, p1); break;  // AddPoints
-    case 140: state.BonusScore = Sub16(state.BonusScore, p1); break;  // SubtractPoints
-    case 141: DoInventory(); break;                                   // ShowInventory
-    case 142: HitReturn(); break;                                     // WaitForReturn
-    case 143: DoWait(); break;                                        // TimePasses
-    case 144: PauseSeconds(p1); break;
-    case 145: ClearTextWindow(); break;                               // ClearScreen
-    case 146: DescribeThing(p1); break;
-    case 147: DescribeRoomAgain(); break;
-    case 148: ShowMessage(p1); break;
-    case 149: BlankLine(); break;
-    case 150: PlayTone(p1, p2); break;
-    case 151: AskNumber(p1, p2); break;
-    case 152: AskQuestion(p1); break;
-    case 153: ChangeExit(p1, p2, call.Trace); break;
-    case 154: SetFlag(p1, true); break;                               // SetFlag
-    case 155: SetFlag(p1, false); break;                              // ClearFlag
-    case 156: ToggleFlag(p1); break;
-    case 157: SetCounter(p1, 1); break;                               // StartCounter
-    case 158: SetCounter(p1, 0); break;                               // StopCounter
-    case 159: StoreVariable(p1, p2); break;                           // SetVariable
-    case 160: ChangeVariable(p1, p2, false, false); break;            // AddToVariable
-    case 161: ChangeVariable(p1, p2, false, true); break;             // SubtractFromVariable
-    case 162: ChangeVariable(p1, p2, true, false); break;             // AddVariable
-    case 163: ChangeVariable(p1, p2, true, true); break;              // SubtractVariable
-    case 164:                                                         // RandomVariable
+    case Token::SendThing: MoveChecked(p1, p2); break;
+    case Token::SendNoun: MoveChecked(noun, p1); break;
+    case Token::SendAllCarried: SendThingsAt(kCarried, p1, -1); break;
+    case Token::SendTreasures: SendThingsAt(kCarried, p1, p2); break;
+    case Token::SendContents: SendThingsAt(p1, p2); break;
+    case Token::DestroyThing: MoveChecked(p1, kNowhere); break;
+    case Token::DestroyNoun: MoveChecked(noun, kNowhere); break;
+    case Token::SwapThings: SwapThings(p1, p2); break;
+    case Token::PutThingWith: PutThingWith(p1, p2); break;
+    case Token::PutNounWith: PutThingWith(noun, p1); break;
+    case Token::StartFollowing: SetFollowing(p1, true); break;
+    case Token::StopFollowing: SetFollowing(p1, false); break;
+    case Token::SendFollowers: SendFollowers(p1); break;
+    case Token::Redirect: return ActionFlow::Redirect;
+    case Token::ShowRandomMessage: ShowRandomMessage(p1, p2); break;
+    case Token::ListContents: ListContents(p1); break;
+    case Token::OpenThing: SetOpen(p1, true); break;
+    case Token::CloseThing: SetOpen(p1, false); break;
+    case Token::LockThing: SetLocked(p1, true); break;
+    case Token::UnlockThing: SetLocked(p1, false); break;
+    case Token::OpenNoun: SetOpen(noun, true); break;
+    case Token::CloseNoun: SetOpen(noun, false); break;
+    case Token::LockNoun: SetLocked(noun, true); break;
+    case Token::UnlockNoun: SetLocked(noun, false); break;
+    case Token::ReportScore: ShowScoreReport(); break;
+    case Token::AddPoints: state.BonusScore = Add16(state.BonusScore, p1); break;
+    case Token::SubtractPoints: state.BonusScore = Sub16(state.BonusScore, p1); break;
+    case Token::ShowInventory: DoInventory(); break;
+    case Token::WaitForReturn: HitReturn(); break;
+    case Token::TimePasses: DoWait(); break;
+    case Token::PauseSeconds: PauseSeconds(p1); break;
+    case Token::ClearScreen: ClearTextWindow(); break;
+    case Token::DescribeThing: DescribeThing(p1); break;
+    case Token::DescribeRoomAgain: DescribeRoomAgain(); break;
+    case Token::ShowMessage: ShowMessage(p1); break;
+    case Token::BlankLine: BlankLine(); break;
+    case Token::PlayTone: PlayTone(p1, p2); break;
+    case Token::AskNumber: AskNumber(p1, p2); break;
+    case Token::AskQuestion: AskQuestion(p1); break;
+    case Token::ChangeExit: ChangeExit(p1, p2, call.Trace); break;
+    case Token::SetFlag: SetFlag(p1, true); break;
+    case Token::ClearFlag: SetFlag(p1, false); break;
+    case Token::ToggleFlag: ToggleFlag(p1); break;
+    case Token::StartCounter: SetCounter(p1, 1); break;
+    case Token::StopCounter: SetCounter(p1, 0); break;
+    case Token::SetVariable: StoreVariable(p1, p2); break;
+    case Token::AddToVariable: ChangeVariable(p1, p2, false, false); break;
+    case Token::SubtractFromVariable: ChangeVariable(p1, p2, false, true); break;
+    case Token::AddVariable: ChangeVariable(p1, p2, true, false); break;
+    case Token::SubtractVariable: ChangeVariable(p1, p2, true, true); break;
+    case Token::RandomVariable:
       if (int16* variable = VariableAt(p1)) *variable = Random(Add16(p2, 1));
       break;
-    case 165: StoreVariable(p1, WholeNumberOf(sentence.ParsedNoun)); break;    // StoreNounValue
-    case 166: StoreVariable(p1, WholeNumberOf(sentence.ParsedObject)); break;  // StoreObjectValue
-    case 167: MarkCurrentRoom(&RoomRecord::WinsGame); break;          // WinGame
-    case 168: MarkCurrentRoom(&RoomRecord::EndsGame); break;          // EndGame
-    case 169: return ActionFlow::EndCommand;
-    case 170: return ActionFlow::EndCall;                             // StopCommands
-    case 171: return ActionFlow::EndSentence;                         // DoneWithTurn
+    case Token::StoreNounValue: StoreVariable(p1, WholeNumberOf(sentence.ParsedNoun)); break;
+    case Token::StoreObjectValue: StoreVariable(p1, WholeNumberOf(sentence.ParsedObject)); break;
+    case Token::WinGame: MarkCurrentRoom(&RoomRecord::WinsGame); break;
+    case Token::EndGame: MarkCurrentRoom(&RoomRecord::EndsGame); break;
+    case Token::EndCommand: return ActionFlow::EndCommand;
+    case Token::StopCommands: return ActionFlow::EndCall;
+    case Token::DoneWithTurn: return ActionFlow::EndSentence;
     default: break;
   }
   return ActionFlow::Continue;

@@ -1,4 +1,4 @@
-// The action tokens 92..171 of a meta-command.
+// The action tokens of a meta-command (GoToRoom..DoneWithTurn).
 #pragma once
 #include "engine/token_call.h"
 
@@ -7,10 +7,10 @@ namespace plyx {
 // What the token loop does after an action.
 enum class ActionFlow {
   Continue,     // go on with the next token
-  EndCommand,   // 169: this command ends, selection goes on
-  EndCall,      // 170: this call of RunCommands ends after this command
-  EndSentence,  // 171 and 111: as EndCall, and the sentence is done with
-  Redirect,     // 127: the loop redirects to the command stored after this one
+  EndCommand,   // EndCommand: this command ends, selection goes on
+  EndCall,      // StopCommands: this call of RunCommands ends after this command
+  EndSentence,  // DoneWithTurn, KillPlayer: as EndCall, and the sentence is done with
+  Redirect,     // Redirect: the loop redirects to the command stored after this one
 };
 
 // Performs action call.Token on the world. A number that is no action, or a

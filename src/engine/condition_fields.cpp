@@ -1,53 +1,55 @@
 #include "engine/condition_fields.h"
 
 #include "database/world.h"
+#include "engine/token_table.h"
 
 namespace plyx {
 namespace {
 
-// The boolean fields in the order of tokens 21..31 (23 is the creature's
-// Follows) and 39..48, which skip Follows.
-bool BooleanField(const NounRecord& n, int offset) {
-  switch (offset) {
-    case 0: return n.IsOn;
-    case 1: return !n.IsOn;
-    case 3: return n.IsOpen;
-    case 4: return !n.IsOpen;
-    case 5: return n.IsLocked;
-    case 6: return !n.IsLocked;
-    case 7: return n.Edible;
-    case 8: return n.Drinkable;
-    case 9: return n.Poisonous;
-    case 10: return n.Movable;
+// The boolean field a Thing... or Noun... condition reads; each field is
+// asked by a pair of tokens, one about a thing given as a parameter and
+// one about the sentence's noun.
+// clang-format off
+bool BooleanField(const NounRecord& n, Token token) {
+  switch (token) {
+    case Token::ThingOn: case Token::NounOn: return n.IsOn;
+    case Token::ThingOff: case Token::NounOff: return !n.IsOn;
+    case Token::ThingOpen: case Token::NounOpen: return n.IsOpen;
+    case Token::ThingClosed: case Token::NounClosed: return !n.IsOpen;
+    case Token::ThingLocked: case Token::NounLocked: return n.IsLocked;
+    case Token::ThingUnlocked: case Token::NounUnlocked: return !n.IsLocked;
+    case Token::ThingEdible: case Token::NounEdible: return n.Edible;
+    case Token::ThingDrinkable: case Token::NounDrinkable: return n.Drinkable;
+    case Token::ThingPoisonous: case Token::NounPoisonous: return n.Poisonous;
+    case Token::ThingMovable: case Token::NounMovable: return n.Movable;
+    default: return false;
   }
-  return false;
 }
+// clang-format on
 
 }  // namespace
 
 bool ThingField(int token, int16 thing) {
-  if (token == 23) {
+  if (static_cast<Token>(token) == Token::ThingFollows) {
     const CreatureRecord* creature = CreatureAt(thing);
     return creature && creature->Follows;
   }
   const NounRecord* noun = NounAt(thing);
-  return noun && BooleanField(*noun, token - 21);
+  return noun && BooleanField(*noun, static_cast<Token>(token));
 }
 
 bool NounField(int token, int16 number, int16 value) {
   const NounRecord* noun = NounAt(number);
   if (!noun) return false;
-  switch (token) {
-    case 49: return noun->Points == value;
-    case 50: return noun->Points > value;
-    case 51: return noun->Points < value;
-    case 52: return noun->Weight == value;
-    case 53: return noun->Weight > value;
-    case 54: return noun->Weight < value;
+  switch (static_cast<Token>(token)) {
+    case Token::NounPointsIs: return noun->Points == value;
+    case Token::NounPointsAbove: return noun->Points > value;
+    case Token::NounPointsBelow: return noun->Points < value;
+    case Token::NounWeightIs: return noun->Weight == value;
+    case Token::NounWeightAbove: return noun->Weight > value;
+    case Token::NounWeightBelow: return noun->Weight < value;
+    default: return BooleanField(*noun, static_cast<Token>(token));
   }
-  // 39..48 are 21, 22 and 24..31 without Follows.
-  const int offset = token - 39;
-  return BooleanField(*noun, offset < 2 ? offset : offset + 1);
 }
 
 }  // namespace plyx

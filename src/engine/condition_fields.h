@@ -4,11 +4,11 @@
 
 namespace plyx {
 
-// Tokens 21..31: a boolean field of thing `thing` (Follows of a creature
-// for 23, the others of a noun); false when the number names no such
-// record.
+// ThingOn..ThingMovable: a boolean field of thing `thing` (Follows of a
+// creature for ThingFollows, the others of a noun); false when the number
+// names no such record.
 bool ThingField(int token, int16 thing);
-// Tokens 39..54: a field of the sentence's noun `noun`, the numeric ones
+// NounOn..NounWeightBelow: a field of the sentence's noun `noun`, the numeric ones
 // compared with `value`; false when `noun` is no noun.
 bool NounField(int token, int16 noun, int16 value);
 

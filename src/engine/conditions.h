@@ -1,4 +1,4 @@
-// The condition tokens 0..89 of a meta-command.
+// The condition tokens of a meta-command (InRoom..ObjectPresent).
 #pragma once
 #include "engine/token_call.h"
 

@@ -1,4 +1,4 @@
-// Token 127: the sentence goes on to the verb of the record stored right
+// The Redirect token: the sentence goes on to the verb of the record stored right
 // after the current command, with its placeholders filled in.
 #pragma once
 #include "engine/command_call.h"

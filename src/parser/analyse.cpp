@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/game_output.h"
+#include "database/record_ranges.h"
 #include "database/world.h"
 #include "parser/find_object.h"
 #include "parser/normalise.h"
@@ -141,14 +142,17 @@ ShortText MergeAdjective(WordList& list, int slot) {
   const ShortText& adjective = list[slot];
   const ShortText& noun = list[slot + 1];
   if (noun.empty()) return {};
-  bool found = false;
-  for (int n = 200; !found && n <= State().MaxNoun && n <= kMaxNounLimit; ++n)
-    if (const NounRecord* record = NounAt(n))
-      found = NameMatches(n, noun.view()) && record->Adjective == adjective;
-  for (int c = 300; !found && c <= State().MaxCreature && c <= kMaxCreatureLimit; ++c)
-    if (const CreatureRecord* record = CreatureAt(c))
-      found = NameMatches(c, noun.view()) && record->Adjective == adjective;
-  if (!found) return {};
+  auto named = [&](int16 n, const ShortText& ownAdjective) {
+    return NameMatches(n, noun.view()) && ownAdjective == adjective;
+  };
+  auto anyNamed = [&] {
+    for (int16 n : Nouns())
+      if (const NounRecord* record = NounAt(n); record && named(n, record->Adjective)) return true;
+    for (int16 c : Creatures())
+      if (const CreatureRecord* record = CreatureAt(c); record && named(c, record->Adjective)) return true;
+    return false;
+  };
+  if (!anyNamed()) return {};
   ShortText merged = adjective;
   DeleteWord(list, slot);
   return merged;

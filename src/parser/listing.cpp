@@ -3,6 +3,7 @@
 #include "console/game_output.h"
 #include "console/line_editor.h"
 #include "database/queries.h"
+#include "database/record_ranges.h"
 #include "database/world.h"
 
 namespace plyx {
@@ -32,9 +33,9 @@ std::string Indent(int level) {
 
 ShortText LowerName(int number) {
   std::string name;
-  if (number < 200) {
+  if (number < kFirstNoun) {
     if (const RoomRecord* room = RoomAt(number)) name = room->Name.view().substr(0, 22);
-  } else if (number < 300) {
+  } else if (number < kFirstCreature) {
     if (const NounRecord* noun = NounAt(number)) name = noun->Name.str();
   } else if (const CreatureRecord* creature = CreatureAt(number)) {
     name = creature->Name.str();
@@ -45,7 +46,7 @@ ShortText LowerName(int number) {
 
 void ListNounsAt(int place, int level) {
   if (CountAt(static_cast<int16>(place)) < 1) return;
-  for (int i = 200; i <= State().MaxNoun && i <= kMaxNounLimit; ++i) {
+  for (int16 i : Nouns()) {
     const NounRecord* noun = NounAt(i);
     if (noun == nullptr || noun->Location != place) continue;
     PauseWhenScreenFull();
@@ -60,7 +61,7 @@ void ListNounsAt(int place, int level) {
 }
 
 void ListCreaturesAt(int place) {
-  for (int c = 300; c <= State().MaxCreature && c <= kMaxCreatureLimit; ++c) {
+  for (int16 c : Creatures()) {
     const CreatureRecord* creature = CreatureAt(c);
     if (creature == nullptr || creature->Location != place) continue;
     PauseWhenScreenFull();

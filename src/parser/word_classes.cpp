@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "database/record_ranges.h"
 #include "database/text.h"
 #include "database/world.h"
 
@@ -64,14 +65,14 @@ bool IsNounWord(std::string_view word) {
   const std::string w = TrimmedUpper(word);
   if (IsWholeNumber(w)) return true;
   if (!w.empty())
-    for (int n = 200; n <= State().MaxNoun && n <= kMaxNounLimit; ++n)
+    for (int16 n : Nouns())
       if (NameMatches(n, w)) return true;
   return OneOf(w, kSpecialNouns);
 }
 
 bool IsCreatureWord(std::string_view word) {
   if (word.empty()) return false;
-  for (int c = 300; c <= State().MaxCreature && c <= kMaxCreatureLimit; ++c)
+  for (int16 c : Creatures())
     if (NameMatches(c, word)) return true;
   return false;
 }

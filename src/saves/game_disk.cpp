@@ -1,7 +1,7 @@
 #include "saves/game_disk.h"
 
 #include "console/game_output.h"
-#include "database/game_name.h"
+#include "database/session_state.h"
 #include "platform/console.h"
 #include "platform/files.h"
 
@@ -19,7 +19,7 @@ void AskForGameDisk(DiskRequestForm form) {
     GameWriteLine(" ");
     WaitForReturnToProceed();
     if (form == DiskRequestForm::Save) GameWriteLine(" ");
-  } while (!CanOpenForReading(BaseName + ".D$$"));
+  } while (!CanOpenForReading(Session().BaseName + ".D$$"));
 }
 
 }  // namespace plyx

@@ -27,8 +27,9 @@ void NotFound(const std::string& fileName) {
   GameWriteLine("File not found, can't restore " + fileName);
 }
 
-// Steps 5 to 9: read the file whole, check it, and only then replace the
-// running game with it.
+// Reads the file whole and checks that it is a sound saved game of this
+// game; only then replaces the running game with it and describes the
+// room afresh.
 void RestoreFrom(const std::string& nameOnDisk, const std::string& fileName,
                  void (*describeRoom)()) {
   std::string bytes;
@@ -66,7 +67,8 @@ void RestoreFrom(const std::string& nameOnDisk, const std::string& fileName,
   describeRoom();
 }
 
-// Steps 2 to 9; true when the player was asked to swap disks.
+// Asks for the name and restores from that file, offering another disk
+// when it is not found; true when the player was asked to swap disks.
 bool AskAndRestore(void (*describeRoom)()) {
   GameWrite("Name saved under (1-8 characters, CR to abort): ");
   const std::string answer = ReadCommandLine();

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "database/game_name.h"
+#include "database/session_state.h"
 #include "database/loader.h"
 #include "saves/saved_layout.h"
 
@@ -196,7 +196,9 @@ bool operator==(const SavedGame& a, const SavedGame& b) {
   return equal;
 }
 
-GameIdentity LoadedGameIdentity() { return {BaseName + ".DAT", DescriptionFile().RecordCount()}; }
+GameIdentity LoadedGameIdentity() {
+  return {Session().BaseName + ".DAT", DescriptionFile().RecordCount()};
+}
 
 int SavedGameLineCount() {
   return saved::kIdentityLines + saved::LinesOf(saved::kStateLines) +

@@ -35,7 +35,7 @@ struct GameIdentity {
   std::string Identity;
   std::int64_t DescriptionLines = 0;
 };
-// The loaded game's identity: BaseName + ".DAT" and its description file.
+// The loaded game's identity: the base name + ".DAT" and its description file.
 GameIdentity LoadedGameIdentity();
 
 // Lines of the file for the current game's MaxRoom, MaxNoun, MaxCreature.

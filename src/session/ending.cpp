@@ -41,7 +41,7 @@ void ComeBack() {
   GameWriteLine("I must start this adventure all over ...");
   GameWriteLine(" ");
   state.LinesSincePause = 9;
-  ShowDescription("ROOM_DESCR", state.CurrentRoom);
+  ShowDescription(TextKind::RoomDescription, state.CurrentRoom);
 }
 
 }  // namespace

@@ -23,7 +23,20 @@ constexpr std::size_t kSeparatorSkip = 5;
 
 bool IsRepeatWord(const LineText& text) { return text == "G" || text == "AGAIN"; }
 
-// Takes the next simple command off the front of RestOfLine.
+void TakeRoomEndings() {
+  WorldState& state = State();
+  const RoomRecord* room = RoomAt(state.CurrentRoom);
+  state.GameWon = room && room->WinsGame;
+  state.GameEnded = room && room->EndsGame;
+  if (!state.PlayerDead) state.PlayerDead = room && room->KillsPlayer;
+}
+
+bool LineGoesOn(const SentenceState& sentence) {
+  return Turn().MoreCommands && !sentence.StopLine && !GameIsOver();
+}
+
+}  // namespace
+
 LineText CutCommand() {
   SentenceState& sentence = Sentence();
   const std::string rest = sentence.RestOfLine.str();
@@ -39,20 +52,6 @@ LineText CutCommand() {
   sentence.RestOfLine = rest.substr(k + kSeparatorSkip);
   return LineText(std::string_view(rest).substr(0, k));
 }
-
-void TakeRoomEndings() {
-  WorldState& state = State();
-  const RoomRecord* room = RoomAt(state.CurrentRoom);
-  state.GameWon = room && room->WinsGame;
-  state.GameEnded = room && room->EndsGame;
-  if (!state.PlayerDead) state.PlayerDead = room && room->KillsPlayer;
-}
-
-bool LineGoesOn(const SentenceState& sentence) {
-  return Turn().MoreCommands && !sentence.StopLine && !GameIsOver();
-}
-
-}  // namespace
 
 bool QuitConfirmed(const SentenceState& sentence) {
   return !sentence.StopLine && !Turn().PresenceRefused &&

@@ -10,6 +10,10 @@ namespace plyx {
 // Runs the commands of Sentence().RestOfLine one turn each, until the line
 // is done, a command is not understood or the game is over.
 void RunSimpleCommands();
+// Takes the next simple command off the front of Sentence().RestOfLine,
+// which keeps what follows its " THEN " or " AND "; sets MoreCommands when
+// something does, and SeveralCommands for the sentence.
+LineText CutCommand();
 // One simple command: analysis, meta-commands, built-in verb, the room,
 // the creatures and the end conditions of the room.
 void RunTurn(std::string_view command);

@@ -56,6 +56,21 @@ void OrderForm() {
   DescribeAsLook();
 }
 
+// The function keys work only while the command line is read, however the
+// read ends (an end of input ends it with an exception).
+class FunctionKeysWhileReading {
+ public:
+  FunctionKeysWhileReading() { TheConsoleState().functionKeysOn = true; }
+  ~FunctionKeysWhileReading() { TheConsoleState().functionKeysOn = false; }
+  FunctionKeysWhileReading(const FunctionKeysWhileReading&) = delete;
+  FunctionKeysWhileReading& operator=(const FunctionKeysWhileReading&) = delete;
+};
+
+std::string ReadWithFunctionKeys() {
+  const FunctionKeysWhileReading keys;
+  return ReadCommandLine();
+}
+
 }  // namespace
 
 void PlayLine() {
@@ -72,15 +87,8 @@ void PlayLine() {
   UseInputColours();
   ShowBlockCursor();
   sentence.PreviousVerb = " ";
-  TheConsoleState().functionKeysOn = true;
   LineText line;
-  try {
-    line = ReadCommandLine();
-  } catch (...) {
-    TheConsoleState().functionKeysOn = false;
-    throw;
-  }
-  TheConsoleState().functionKeysOn = false;
+  line = ReadWithFunctionKeys();
 
   NormaliseLine(line);
   std::string rest = line.str();

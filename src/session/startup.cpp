@@ -9,7 +9,6 @@
 #include "database/verb_table.h"
 #include "database/world.h"
 #include "descriptions/description_printer.h"
-#include "engine/token_table.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/printer_file.h"
@@ -17,9 +16,6 @@
 #include "session/installed_demo.h"
 
 namespace plyx {
-
-bool DataFilesFound = false;
-bool VideoServiceOutput = false;
 
 namespace {
 
@@ -29,8 +25,6 @@ constexpr int kScreenColumns = 80;
 constexpr int kTitlePauseAbove = 22;
 constexpr int kInstructionPauseAt = 22;
 constexpr int kTitleWaitMilliseconds = 5000;
-
-bool g_gameLoaded = false;
 
 std::string TrimBlanks(std::string_view text) {
   std::size_t first = text.find_first_not_of(' ');
@@ -62,7 +56,7 @@ void ShowCreditBanner() {
 
 }  // namespace
 
-std::string GameFileName(std::string_view extension) { return BaseName + std::string(extension); }
+std::string GameFileName(std::string_view extension) { return Session().BaseName + std::string(extension); }
 
 ArgumentChoice ChooseFromArguments(const std::vector<std::string>& arguments) {
   ArgumentChoice choice;
@@ -107,11 +101,11 @@ void WriteUsageText() {
 }
 
 void ParseArguments(const std::vector<std::string>& arguments) {
-  DataFilesFound = false;
+  Session().DataFilesFound = false;
   TheConsoleState().echoUpperCase = true;
   ArgumentChoice choice = ChooseFromArguments(arguments);
   TheConsoleState().echoUpperCase = choice.echoUpperCase;
-  VideoServiceOutput = choice.videoServices;
+  Session().VideoServiceOutput = choice.videoServices;
   if (choice.showUsage) {
     WriteUsageText();
     if (arguments.empty()) NameInstalledDemo();
@@ -158,12 +152,12 @@ void CheckGameFiles(std::string_view name) {
       EndProgram();
     }
   }
-  BaseName = path.baseName;
+  Session().BaseName = path.baseName;
   bool descriptions = FileExists(GameFileName(".D$$"));
   bool counts = FileExists(GameFileName(".DA1"));
   bool rooms = FileExists(GameFileName(".DA2"));
   if (descriptions && counts && rooms) {
-    DataFilesFound = true;
+    Session().DataFilesFound = true;
     return;
   }
   if (descriptions) {
@@ -243,7 +237,7 @@ void ShowTitle() {
   ShowCreditBanner();
   TheConsole().Delay(kTitleWaitMilliseconds);
   GameWriteLine(" ");
-  if (DataFilesFound) CenterLine("Reading data, please wait (should take 10 to 15 seconds)");
+  if (Session().DataFilesFound) CenterLine("Reading data, please wait (should take 10 to 15 seconds)");
   state.LinesSincePause = 1;
   GameWrite(" ");
 }
@@ -276,7 +270,7 @@ void OfferInstructions() {
 
 void StartUp(const std::vector<std::string>& arguments) {
   ResetWorld();
-  g_gameLoaded = false;
+  Session().GameLoaded = false;
   OpenGameOutput();
   ParseArguments(arguments);
   // The game's own printer file, in its directory, unless --printer named one.
@@ -287,16 +281,15 @@ void StartUp(const std::vector<std::string>& arguments) {
   ShowTitle();
   InitVerbTable();
   State().BonusScore = 0;
-  InitTokenParamCount();
   std::string error;
-  if (!LoadGame(BaseName, error) || !StartRoomIsARoom(BaseName, error)) {
+  if (!LoadGame(Session().BaseName, error) || !StartRoomIsARoom(Session().BaseName, error)) {
     GameWriteLine(error);
     EndProgram();
   }
-  g_gameLoaded = true;
+  Session().GameLoaded = true;
   if (Tables().IntroText.Start >= 1) {
     ClearGameWindow();
-    ShowDescription("INTRO", 0);
+    ShowDescription(TextKind::Intro, 0);
     HitReturn();
   }
   ClearScreen();
@@ -305,7 +298,5 @@ void StartUp(const std::vector<std::string>& arguments) {
   GameWriteLine(" ");
   GameWriteLine(" ");
 }
-
-bool GameLoaded() { return g_gameLoaded; }
 
 }  // namespace plyx

@@ -5,16 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "database/game_name.h"
+#include "database/session_state.h"
 
 namespace plyx {
 
-// NAME.DA1, NAME.DA2 and NAME.D$$ are all there.
-extern bool DataFilesFound;
-// The "/B" option: accepted and ignored, since both consoles write alike.
-extern bool VideoServiceOutput;
-
-// BaseName followed by `extension` (".DA1", ".TTL", ".DAT" ...).
+// The game's base name followed by `extension` (".DA1", ".TTL", ".DAT" ...).
 std::string GameFileName(std::string_view extension);
 
 // What the game's arguments ask for.
@@ -56,6 +51,6 @@ void OfferInstructions();
 void StartUp(const std::vector<std::string>& arguments);
 // The world has been loaded (an end of input then ends the game with a
 // line end; before it the program just ends).
-bool GameLoaded();
+inline bool GameLoaded() { return Session().GameLoaded; }
 
 }  // namespace plyx

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/game_output.h"
+#include "console/key_commands.h"
 #include "platform/options.h"
 #include "platform/web/web_console.h"
 #include "platform/web/web_host.h"
@@ -15,6 +16,9 @@
 
 int main(int argc, char** argv) {
   plyx::web::OpenStorage();
+  // The page labels its buttons of the function and cursor keys.
+  for (const plyx::KeyCommand& entry : plyx::kKeyCommands)
+    if (entry.scanCode != 0) plyx::web::KeyCommand(entry.scanCode, entry.command);
   std::vector<std::string> words(argv + 1, argv + argc);
   plyx::Options options = plyx::ParseOptions(words);
   plyx::WebConsole console;

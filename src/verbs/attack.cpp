@@ -30,7 +30,7 @@ void DoAttack(std::string_view noun, std::string_view preposition, std::string_v
     DoShoot(noun, preposition, object);
     return;
   }
-  if (w >= 200) {
+  if (w >= kFirstNoun) {
     DoThrow(object, "AT", noun);
     return;
   }

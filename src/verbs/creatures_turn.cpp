@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/game_output.h"
+#include "database/record_ranges.h"
 #include "database/world.h"
 #include "verbs/creature_words.h"
 #include "verbs/room_view.h"
@@ -32,8 +33,8 @@ void CreaturesTakeTurn() {
   // A counter runs once the game has set it above 0.
   for (int16& counter : State().Counters)
     if (counter > 0) counter = Add16(counter, 1);
-  for (int c = 300; c <= State().MaxCreature; ++c)
-    if (CreatureRecord* creature = CreatureAt(c)) TakeTurn(static_cast<int16>(c), *creature);
+  for (int16 c : Creatures())
+    if (CreatureRecord* creature = CreatureAt(c)) TakeTurn(c, *creature);
 }
 
 void CreatureStrikes(int16 c) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "database/record_ranges.h"
 #include "database/world.h"
 #include "parser/sentence.h"
 
@@ -10,9 +11,8 @@ namespace plyx {
 bool ForEachChosenNumber(const std::function<bool(int16 noun)>& chosen,
                          const std::function<void(std::string_view name)>& handle) {
   bool any = false;
-  for (int n = 200; n <= State().MaxNoun; ++n) {
-    const int16 number = static_cast<int16>(n);
-    const NounRecord* noun = NounAt(n);
+  for (int16 number : Nouns()) {
+    const NounRecord* noun = NounAt(number);
     if (noun == nullptr || !chosen(number)) continue;
     any = true;
     SentenceState& s = Sentence();

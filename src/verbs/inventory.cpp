@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/game_output.h"
+#include "database/record_ranges.h"
 #include "database/text.h"
 #include "database/world.h"
 #include "parser/listing.h"
@@ -22,7 +23,7 @@ std::string InventoryLine(const NounRecord& noun) {
 // The nouns located at `place`, each followed by the contents of an open
 // one.
 void ListHeld(int16 place) {
-  for (int n = 200; n <= State().MaxNoun; ++n) {
+  for (int16 n : Nouns()) {
     const NounRecord* noun = NounAt(n);
     if (noun == nullptr || noun->Location != place) continue;
     GameWriteLine(InventoryLine(*noun));

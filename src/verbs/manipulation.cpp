@@ -28,16 +28,24 @@ enum class WordChoice {
   ObjectWhenNounNamesNothing,  // PLAY GAME WITH BALL plays with the ball
 };
 
-// What sets the members of the family apart; the steps are shared.
+// What sets the members of the family apart; the order of the answers is
+// shared (see Handle).
 struct Member {
+  // ALL as the object is refused as well as ALL as the noun.
   bool allOnObject;
   WordChoice choice;
+  // The answer for a thing that is present but no noun (a creature).
   Answer notNoun;
-  bool NounRecord::*flag;  // nullptr: the special move needs no flag, and step 7 is the last answer
+  // The noun's flag that allows the verb; nullptr when none does, so the
+  // special move needs no flag and flagClear is the answer for every noun.
+  bool NounRecord::*flag;
+  // The game's texts for the verb, of description kind `kind`.
   TextTable texts;
-  std::string_view kind;
+  TextKind kind;
   bool blankAfterText;
+  // The answer for a noun whose flag is set but has no text of the verb.
   Answer flagNoText;
+  // The answer for a noun whose flag is clear.
   Answer flagClear;
 };
 
@@ -69,55 +77,94 @@ void TurnWithoutTurning(int16 n, const std::string& w, std::string_view preposit
 }
 
 const Member kTurn{
-    true, WordChoice::ObjectWhenNounEmpty,
-    [](int16, const std::string& w, std::string_view) { Say("I don't know how to turn the " + w); },
-    &NounRecord::Turnable, &GameTables::NounTurn, "TURN_DESCR", true,
-    [](int16, const std::string& w, std::string_view) {
-      Say("Turning the " + w + " doesn't seem to accomplish anything.");
-    },
-    TurnWithoutTurning};
+    .allOnObject = true,
+    .choice = WordChoice::ObjectWhenNounEmpty,
+    .notNoun = [](int16, const std::string& w,
+                  std::string_view) { Say("I don't know how to turn the " + w); },
+    .flag = &NounRecord::Turnable,
+    .texts = &GameTables::NounTurn,
+    .kind = TextKind::Turn,
+    .blankAfterText = true,
+    .flagNoText =
+        [](int16, const std::string& w, std::string_view) {
+          Say("Turning the " + w + " doesn't seem to accomplish anything.");
+        },
+    .flagClear = TurnWithoutTurning,
+};
 
 const Member kPush{
-    true, WordChoice::Noun, PushCreature, &NounRecord::Pushable, &GameTables::NounPush,
-    "PUSH_DESCR", false,
-    [](int16, const std::string& w, std::string_view) { Say("The " + w + " ignores my touch."); },
-    [](int16, const std::string& w, std::string_view) { Say("The " + w + " resists my touch."); }};
+    .allOnObject = true,
+    .choice = WordChoice::Noun,
+    .notNoun = PushCreature,
+    .flag = &NounRecord::Pushable,
+    .texts = &GameTables::NounPush,
+    .kind = TextKind::Push,
+    .blankAfterText = false,
+    .flagNoText = [](int16, const std::string& w,
+                     std::string_view) { Say("The " + w + " ignores my touch."); },
+    .flagClear = [](int16, const std::string& w,
+                    std::string_view) { Say("The " + w + " resists my touch."); },
+};
 
 const Member kPull{
-    true, WordChoice::Noun,
-    [](int16, const std::string& w, std::string_view) {
-      Say("Pulling the " + w + " doesn't seem possible.");
-    },
-    &NounRecord::Pullable, &GameTables::NounPull, "PULL_DESCR", false,
-    [](int16 n, const std::string& w, std::string_view) {
-      Say("Pulling the " + w + " doesn't seem to affect " + std::string(ItThemOf(n)) + " any.");
-    },
-    [](int16, const std::string& w, std::string_view) {
-      Say("Pulling on the " + w + " doesn't seem to work.");
-    }};
+    .allOnObject = true,
+    .choice = WordChoice::Noun,
+    .notNoun =
+        [](int16, const std::string& w, std::string_view) {
+          Say("Pulling the " + w + " doesn't seem possible.");
+        },
+    .flag = &NounRecord::Pullable,
+    .texts = &GameTables::NounPull,
+    .kind = TextKind::Pull,
+    .blankAfterText = false,
+    .flagNoText =
+        [](int16 n, const std::string& w, std::string_view) {
+          Say("Pulling the " + w + " doesn't seem to affect " + std::string(ItThemOf(n)) + " any.");
+        },
+    .flagClear =
+        [](int16, const std::string& w, std::string_view) {
+          Say("Pulling on the " + w + " doesn't seem to work.");
+        },
+};
 
 void PlayForAWhile(int16, const std::string& w, std::string_view) {
   Say("I play with the " + w + " for a while. Nothing significant happens.");
 }
 
 const Member kPlay{
-    false, WordChoice::ObjectWhenNounNamesNothing,
-    [](int16, const std::string& w, std::string_view) {
-      Say("Playing with the " + w + " doesn't make much sense!");
-    },
-    &NounRecord::Playable, &GameTables::NounPlay, "PLAY_DESCR", false, PlayForAWhile,
-    PlayForAWhile};
+    .allOnObject = false,
+    .choice = WordChoice::ObjectWhenNounNamesNothing,
+    .notNoun =
+        [](int16, const std::string& w, std::string_view) {
+          Say("Playing with the " + w + " doesn't make much sense!");
+        },
+    .flag = &NounRecord::Playable,
+    .texts = &GameTables::NounPlay,
+    .kind = TextKind::Play,
+    .blankAfterText = false,
+    .flagNoText = PlayForAWhile,
+    .flagClear = PlayForAWhile,
+};
 
 void ChangeForAWhile(int16, const std::string& w, std::string_view) {
   Say("I " + TypedVerbWord() + " the " + w + " for a while. Nothing significant happens.");
 }
 
+// No flag allows it and no text goes with it.
 const Member kChangeLocations{
-    false, WordChoice::ObjectWhenNounNamesNothing,
-    [](int16, const std::string& w, std::string_view) {
-      Say("To \"" + TypedVerbWord() + "\" the " + w + " doesn't make much sense!");
-    },
-    nullptr, nullptr, "", false, ChangeForAWhile, ChangeForAWhile};
+    .allOnObject = false,
+    .choice = WordChoice::ObjectWhenNounNamesNothing,
+    .notNoun =
+        [](int16, const std::string& w, std::string_view) {
+          Say("To \"" + TypedVerbWord() + "\" the " + w + " doesn't make much sense!");
+        },
+    .flag = nullptr,
+    .texts = nullptr,
+    .kind = TextKind::Text,  // never shown: there are no texts
+    .blankAfterText = false,
+    .flagNoText = ChangeForAWhile,
+    .flagClear = ChangeForAWhile,
+};
 
 std::string_view ChosenWord(const Member& m, std::string_view noun, std::string_view object) {
   switch (m.choice) {

@@ -5,6 +5,7 @@
 
 #include "console/game_output.h"
 #include "database/queries.h"
+#include "database/record_ranges.h"
 #include "database/verb_table.h"
 #include "database/world.h"
 #include "descriptions/description_printer.h"
@@ -51,7 +52,7 @@ int16 ExitValue(std::string_view direction) {
 // The highest-numbered hostile creature in the current room; 0 when none.
 int16 Blocker() {
   int16 blocker = 0;
-  for (int16 c = 300; c <= State().MaxCreature && c <= kMaxCreatureLimit; ++c) {
+  for (int16 c : Creatures()) {
     const CreatureRecord* creature = CreatureAt(c);
     if (creature && creature->Location == State().CurrentRoom && creature->Hostile) blocker = c;
   }
@@ -75,7 +76,7 @@ void DoMove(std::string_view direction) {
   WorldState& state = State();
   const int16 to = ExitValue(direction);
   if (to > kMessageExitBase) {
-    ShowDescription("MESSAGE", to - kMessageExitBase);
+    ShowDescription(TextKind::Message, to - kMessageExitBase);
     return;
   }
   if (!IsRoom(to)) {

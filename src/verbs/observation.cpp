@@ -24,13 +24,13 @@ void DoExamine(std::string_view word) {
                                            : "The doors here all look pretty much like doors.");
   } else if (number == 0 || IsNoun(number)) {
     if (IsPresent(number))
-      ShowDescription("NOUN_DESCR", number);
+      ShowDescription(TextKind::NounDescription, number);
     else
       GameWriteLine("I see no " + lower + " here.");
   } else {
     const CreatureRecord* creature = CreatureAt(CreatureNamed(word));
     if (creature && creature->Location == state.CurrentRoom)
-      ShowDescription("CREATURE_DESCR", CreatureNamed(word));
+      ShowDescription(TextKind::CreatureDescription, CreatureNamed(word));
     else
       GameWriteLine("The " + lower + " isn't here.");
   }
@@ -39,7 +39,7 @@ void DoExamine(std::string_view word) {
 void DoHelp() {
   const int16 room = State().CurrentRoom;
   if (IsRoom(room) && Tables().HelpOrNounDescription[static_cast<std::size_t>(room)].Start > 0)
-    ShowDescription("HELP", room);
+    ShowDescription(TextKind::Help, room);
   else
     GameWriteLine("I think we're pretty much on our own here.");
 }
@@ -73,7 +73,7 @@ void DoMagicWord() {
 void SpecialMove(int16 room) {
   RoomRecord* destination = RoomAt(room);
   if (!destination) return;
-  if (Tables().RoomSpecial[static_cast<std::size_t>(room)].HasText()) ShowDescription("SPECIAL", room);
+  if (Tables().RoomSpecial[static_cast<std::size_t>(room)].HasText()) ShowDescription(TextKind::Special, room);
   MoveFollowers(State().CurrentRoom, room);
   State().CurrentRoom = room;
   destination->Seen = false;

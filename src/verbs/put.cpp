@@ -4,6 +4,7 @@
 
 #include "console/game_output.h"
 #include "database/queries.h"
+#include "database/record_ranges.h"
 #include "database/text.h"
 #include "database/world.h"
 #include "parser/find_object.h"
@@ -57,7 +58,7 @@ bool RefuseInsideItself(const Placing& put, int16 dest) {
 void ForgetPlacesAgainst(int16 anchor) {
   NounRecord* record = NounAt(anchor);
   if (record == nullptr || !record->IsAnchor) return;
-  for (int n = 200; n <= State().MaxNoun; ++n) {
+  for (int16 n : Nouns()) {
     NounRecord* other = NounAt(n);
     if (other != nullptr && other->AnchorNoun == anchor) {
       other->AnchorNoun = 0;

@@ -27,7 +27,7 @@ void DoRead(std::string_view word) {
   }
   const NounRecord* noun = NounAt(n);
   if (noun != nullptr && noun->Readable) {
-    ShowDescription("TEXT", n);
+    ShowDescription(TextKind::Text, n);
     return;
   }
   GameWriteLine("It is somewhat difficult to read the " + w + "...let me try to describe " + it +

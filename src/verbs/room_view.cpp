@@ -4,6 +4,8 @@
 
 #include "console/game_output.h"
 #include "database/queries.h"
+#include "database/record_ranges.h"
+#include "database/session_state.h"
 #include "database/verb_table.h"
 #include "database/world.h"
 #include "descriptions/description_printer.h"
@@ -12,8 +14,6 @@
 #include "verbs/movement.h"
 
 namespace plyx {
-
-bool FirstVisit = false;
 
 namespace {
 
@@ -46,7 +46,7 @@ bool RoomIsLit() {
   if (light <= 0) return true;
   // Any number above 1 names the one thing that lights the room, on or off.
   if (light > 1) return ReachesLight(light);
-  for (int16 n = 200; n <= State().MaxNoun && n <= kMaxNounLimit; ++n) {
+  for (int16 n : Nouns()) {
     const NounRecord* noun = NounAt(n);
     if (noun && noun->IsOn && noun->LightSource && ReachesLight(n)) return true;
   }
@@ -57,7 +57,7 @@ void DescribeRoom() {
   WorldState& state = State();
   const RoomRecord& room = CurrentRoomRecord();
   const bool moved = state.CurrentRoom != state.LastDescribedRoom;
-  if (moved) FirstVisit = !room.Seen;
+  if (moved) Session().FirstVisit = !room.Seen;
 
   if (!RoomIsLit()) {
     GameWriteLine(room.Light == 1 ? "It's pitch black. I see nothing, not even my hands."
@@ -66,10 +66,10 @@ void DescribeRoom() {
     const ShortText& verb = Sentence().ParsedVerb;
     const bool looking = verb == "L" || verb == "LOOK";
     if (moved || looking || IsMovementVerb(verb)) {
-      if (looking || FirstVisit || (moved && state.Verbose)) {
+      if (looking || Session().FirstVisit || (moved && state.Verbose)) {
         if (ScriptingOn()) WriteHeader(room);
         state.LinesSincePause = Add16(state.LinesSincePause, 2);
-        ShowDescription("ROOM_DESCR", state.CurrentRoom);
+        ShowDescription(TextKind::RoomDescription, state.CurrentRoom);
         ListRoomContents();
       } else if ((moved || room.Seen) && !state.Verbose) {
         WriteHeader(room);

@@ -4,10 +4,6 @@
 
 namespace plyx {
 
-// The current room had not been Seen when the player arrived in it; set by
-// DescribeRoom, read by the command engine's conditions.
-extern bool FirstVisit;
-
 // Whether the current room can be seen in.
 bool RoomIsLit();
 // Describes the room in full, briefly or not at all, as the verb of the

@@ -45,7 +45,6 @@ int Count(const std::string& text, const std::string& part) {
 }
 
 void ExpectEveryToken(const std::map<int, Entry>& found, const std::string& where) {
-  InitTokenParamCount();
   for (int n = 0; n <= kLastToken; ++n) {
     const TokenInfo* token = TokenByNumber(n);
     ASSERT_NE(token, nullptr) << n;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/pause_and_tone.h"
 #include "console/status_line.h"
 #include "platform/scripted/scripted_console.h"
 

@@ -15,7 +15,8 @@ namespace plyx::test_support {
 namespace {
 
 struct TextCase {
-  std::string kind;
+  std::string name;
+  TextKind kind;
   int number;
   std::string output;
   int linesCounted;  // growth of LinesSincePause
@@ -27,28 +28,29 @@ const std::string kChestContents =
     "      A ring. (in the casket)\n";
 
 const TextCase kTexts[] = {
-    {"ROOM_DESCR", kStudy, "A quiet study.\n", 1},
-    {"INTRO", 0, "Welcome to the study.\n", 1},
-    {"CREATURE_DESCR", kCat, "A cat sleeps here.\n", 0},  // no text: the short description
+    {"ROOM_DESCR", TextKind::RoomDescription, kStudy, "A quiet study.\n", 1},
+    {"INTRO", TextKind::Intro, 0, "Welcome to the study.\n", 1},
+    {"CREATURE_DESCR", TextKind::CreatureDescription, kCat, "A cat sleeps here.\n", 0},  // no text: the short description
     // HELP and NOUN_DESCR read one table: a room's entry is its help.
-    {"HELP", kStudy, "Study help.\n", 1},
-    {"NOUN_DESCR", kStudy, "Study help.\n", 1},
-    {"HELP", kLamp, "The lamp is brass.\n", 1},
-    {"NOUN_DESCR", kLamp, "The lamp is brass.\n", 1},
-    {"NOUN_DESCR", kCrate, "A closed crate.\n", 0},  // closed: its nail stays hidden
-    {"TEXT", kChest, "An open chest.\n" + kChestContents, 3},
-    {"MESSAGE", 8, "Before\n\nAfter\n", 3},
-    {"MESSAGE", 6, "No markers $ here, #VAR or #CTR\nPlain line.\n", 2},
+    {"HELP", TextKind::Help, kStudy, "Study help.\n", 1},
+    {"NOUN_DESCR", TextKind::NounDescription, kStudy, "Study help.\n", 1},
+    {"HELP", TextKind::Help, kLamp, "The lamp is brass.\n", 1},
+    {"NOUN_DESCR", TextKind::NounDescription, kLamp, "The lamp is brass.\n", 1},
+    {"NOUN_DESCR", TextKind::NounDescription, kCrate, "A closed crate.\n", 0},  // closed: its nail stays hidden
+    {"TEXT", TextKind::Text, kChest, "An open chest.\n" + kChestContents, 3},
+    {"MESSAGE", TextKind::Message, 8, "Before\n\nAfter\n", 3},
+    {"MESSAGE", TextKind::Message, 6, "No markers $ here, #VAR or #CTR\nPlain line.\n", 2},
     // No text, and no noun or creature to fall back on.
-    {"MESSAGE", 9, "Sorry, I can't describe that.\n", 0},
-    {"MESSAGE", 0, "Sorry, I can't describe that.\n", 0},
-    {"MESSAGE", 251, "Sorry, I can't describe that.\n", 0},
-    {"MESSAGE", -5, "Sorry, I can't describe that.\n", 0},
-    {"SPECIAL", kStudy, "Sorry, I can't describe that.\n", 0},
-    {"message", 1, "Sorry, I can't describe that.\n", 0},
-    {"BOGUS", kStudy, "Sorry, I can't describe that.\n", 0},
-    {"BOGUS", kLamp, "A brass lamp.\n", 0},
-    {"ROOM_DESCR", kLamp, "A brass lamp.\n", 0},  // a noun has no room text
+    {"MESSAGE", TextKind::Message, 9, "Sorry, I can't describe that.\n", 0},
+    {"MESSAGE", TextKind::Message, 0, "Sorry, I can't describe that.\n", 0},
+    {"MESSAGE", TextKind::Message, 251, "Sorry, I can't describe that.\n", 0},
+    {"MESSAGE", TextKind::Message, -5, "Sorry, I can't describe that.\n", 0},
+    {"SPECIAL", TextKind::Special, kStudy, "Sorry, I can't describe that.\n", 0},
+    // A number outside the kind's table: a room has no push text, a noun
+    // no special text.
+    {"PUSH_DESCR", TextKind::Push, kStudy, "Sorry, I can't describe that.\n", 0},
+    {"SPECIAL", TextKind::Special, kLamp, "A brass lamp.\n", 0},
+    {"ROOM_DESCR", TextKind::RoomDescription, kLamp, "A brass lamp.\n", 0},  // a noun has no room text
 };
 
 class TextTest : public StudyWorld, public ::testing::WithParamInterface<TextCase> {};
@@ -62,7 +64,7 @@ TEST_P(TextTest, PrintsTheTextOrTheFallback) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TextTest, ::testing::ValuesIn(kTexts), [](const auto& info) {
-  return test_support::RowName(info.index, info.param.kind + " " + std::to_string(info.param.number));
+  return test_support::RowName(info.index, info.param.name + " " + std::to_string(info.param.number));
 });
 
 struct MarkerCase {
@@ -93,7 +95,7 @@ TEST_F(MarkerTest, FillsVariablesCountersAndWords) {
   s.AddresseeName = "Bob";
   for (const MarkerCase& c : kMarkers) {
     const std::string before = Output();
-    ShowDescription("MESSAGE", c.message);
+    ShowDescription(TextKind::Message, c.message);
     EXPECT_EQ(Output().substr(before.size()), c.output) << c.message;
   }
 }
@@ -101,24 +103,24 @@ TEST_F(MarkerTest, FillsVariablesCountersAndWords) {
 TEST_F(MarkerTest, ANounWithoutAdjectiveFillsNothing) {
   Sentence().ParsedNoun = "COIN";
   Sentence().TypedVerb = "put";
-  ShowDescription("MESSAGE", 4);
+  ShowDescription(TextKind::Message, 4);
   EXPECT_EQ(Output(), "You put the  coin  the , .\n");
 }
 
 TEST_F(MarkerTest, TheWordsOfTheLastCommand) {
   AnalyseCommand("GET LAMP");
-  ShowDescription("MESSAGE", 11);
+  ShowDescription(TextKind::Message, 11);
   std::string line = "CAT, HELLO";
   NormaliseLine(line);
   FindAddressee(line);
-  ShowDescription("MESSAGE", 12);
+  ShowDescription(TextKind::Message, 12);
   EXPECT_EQ(Output(), "\nTaken: lamp.\nHello, Cat!\n");
 }
 
 TEST_F(MarkerTest, AWordThatLengthensTheLineCutsItBeforeTheNextMarker) {
   Sentence().ParsedNoun = "CANDLESTICK";
   Sentence().AddresseeName = "Bob";
-  ShowDescription("MESSAGE", 13);
+  ShowDescription(TextKind::Message, 13);
   // 11 + 68 + 6 characters after $NOUN$, kept to 80: "$NAME$" is cut to "$".
   EXPECT_EQ(Output(), "candlestick" + std::string(68, 'x') + "$\n");
 }
@@ -133,7 +135,7 @@ std::string Lines(int from, int to) {
 
 TEST_F(PauseTest, ThirtyLinesPauseOnceAfterTwentyOne) {
   console_.AddKeys("\r");
-  ShowDescription("MESSAGE", 7);
+  ShowDescription(TextKind::Message, 7);
   EXPECT_EQ(Output(), Lines(1, 21) + kPause + Lines(22, 30));
   EXPECT_EQ(State().LinesSincePause, 9);
   EXPECT_EQ(console_.KeysLeft(), 0u);
@@ -142,7 +144,7 @@ TEST_F(PauseTest, ThirtyLinesPauseOnceAfterTwentyOne) {
 TEST_F(PauseTest, EarlierOutputCountsTowardThePause) {
   console_.AddKeys("\r\r");
   State().LinesSincePause = 15;
-  ShowDescription("MESSAGE", 7);
+  ShowDescription(TextKind::Message, 7);
   EXPECT_EQ(Output(), Lines(1, 6) + kPause + Lines(7, 27) + kPause + Lines(28, 30));
   EXPECT_EQ(State().LinesSincePause, 3);
 }
@@ -150,8 +152,8 @@ TEST_F(PauseTest, EarlierOutputCountsTowardThePause) {
 TEST_F(StudyWorld, AReadErrorSaysSoAndPlayGoesOn) {
   Tables().MessageText[10] = {30000, 3};  // past the end of the file
   State().Variables[3] = 1;
-  ShowDescription("MESSAGE", 10);
-  ShowDescription("MESSAGE", 1);
+  ShowDescription(TextKind::Message, 10);
+  ShowDescription(TextKind::Message, 1);
   EXPECT_EQ(Output(),
             "Sorry, the description file cannot be read: this text is lost.\n"
             "Variable three is 1.\n");
@@ -164,18 +166,14 @@ namespace plyx::test_support {
 namespace {
 
 TEST_F(StudyWorld, EveryKindAndNumberPrintsSomethingBounded) {
-  const char* const kKinds[] = {"NOUN_DESCR", "PLAY_DESCR", "PUSH_DESCR", "PULL_DESCR",
-                                "TURN_DESCR", "TEXT",       "ROOM_DESCR", "SPECIAL",
-                                "MESSAGE",    "HELP",       "INTRO",      "CREATURE_DESCR",
-                                "",           "NOUN_DESCR "};
   const int kNumbers[] = {-32768, -1, 0, 1, 2, 3, 7, 198, 199, 200, 201, 250, 251,
                           299, 300, 301, 399, 400, 1000, 32767};
   console_.AddKeys(std::string(2000, '\r'));
-  for (const char* kind : kKinds)
+  for (TextKind kind : kTextKinds)
     for (int number : kNumbers) {
       const std::size_t before = Output().size();
       ShowDescription(kind, number);
-      EXPECT_GT(Output().size(), before) << kind << " " << number;
+      EXPECT_GT(Output().size(), before) << static_cast<int>(kind) << " " << number;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "database/world.h"
 #include "platform/scripted/scripted_console.h"
 #include "support/fixture_game.h"
+#include "support/fresh_state.h"
 
 namespace plyx::test_support {
 
@@ -19,21 +20,16 @@ constexpr int kLamp = 200, kChest = 201, kCasket = 203, kCrate = 205, kTable = 2
 inline const std::string kPause =
     "\n                    -- Hit <RETURN> to continue --\n\n";
 
-class StudyWorld : public ::testing::Test {
+class StudyWorld : public FreshProgram {
  protected:
   void SetUp() override {
+    FreshProgram::SetUp();
     std::string error;
     ASSERT_TRUE(game_.Load("descriptions/fixture.game", "DESCR", error)) << error;
-    SetConsole(&console_);
-  }
-  void TearDown() override {
-    static ScriptedConsole idle;
-    SetConsole(&idle);
   }
   std::string Output() const { return console_.Text(); }
 
   FixtureGame game_;
-  ScriptedConsole console_;
 };
 
 }  // namespace plyx::test_support

@@ -14,8 +14,9 @@
 #include "parser/sentence.h"
 #include "platform/scripted/scripted_console.h"
 #include "support/fixture_game.h"
-#include "support/typed_line.h"
+#include "support/fresh_state.h"
 #include "support/memory_world.h"
+#include "support/typed_line.h"
 #include "support/world_invariant.h"
 
 namespace plyx::test_support {
@@ -27,17 +28,12 @@ enum : int16 {
   kDog = 300, kCat,
 };
 
-class ActionWorld : public ::testing::Test {
+class ActionWorld : public FreshProgram {
  protected:
   void SetUp() override {
+    FreshProgram::SetUp();
     std::string error;
     ASSERT_TRUE(game_.Load("engine/actions.game", "ACTIONS", error)) << error;
-    SetConsole(&console_);
-    OpenGameOutput();
-  }
-  void TearDown() override {
-    static ScriptedConsole idle;
-    SetConsole(&idle);
   }
 
   // Performs one action as the token loop would, with the trace as given,
@@ -51,7 +47,6 @@ class ActionWorld : public ::testing::Test {
   }
 
   FixtureGame game_;
-  ScriptedConsole console_;
 };
 
 }  // namespace plyx::test_support

@@ -10,6 +10,7 @@
 
 #include "console/game_output.h"
 #include "database/random.h"
+#include "database/session_state.h"
 #include "database/verb_table.h"
 #include "database/world.h"
 #include "parser/sentence.h"
@@ -74,7 +75,7 @@ const ConditionCase kConditions[] = {
     {"InRoom", 0, 2, 0, Nothing, [] { State().CurrentRoom = 3; }},
     {"InRoomAbove", 1, 2, 0, [] { State().CurrentRoom = 3; }, Nothing},
     {"InRoomBelow", 2, 3, 0, Nothing, [] { State().CurrentRoom = 3; }},
-    {"RoomIsNew", 3, 0, 0, [] { FirstVisit = true; }, [] { FirstVisit = false; }},
+    {"RoomIsNew", 3, 0, 0, [] { Session().FirstVisit = true; }, [] { Session().FirstVisit = false; }},
     {"FirstCommand", 4, 0, 0, [] { State().FirstTurn = true; }, Nothing},
     {"CarryingSomething", 5, 0, 0, [] { Put(kLamp, kCarried); }, [] { Put(kLamp, kWorn); }},
     {"CarryingNothing", 6, 0, 0, [] { Put(kLamp, kWorn); }, [] { Put(kLamp, kCarried); }},
@@ -347,7 +348,7 @@ class ConditionWorld {
     ResetSentence();
     OpenGameOutput();
     SeedRandom(1);
-    FirstVisit = false;
+    Session().FirstVisit = false;
   }
   std::string Output() const { return use_.console.Text(); }
 

@@ -14,10 +14,10 @@
 #include "database/random.h"
 #include "database/verb_table.h"
 #include "database/world.h"
-#include "engine/token_table.h"
 #include "parser/sentence.h"
 #include "platform/scripted/scripted_console.h"
 #include "session/turn_state.h"
+#include "support/fresh_state.h"
 #include "support/scratch_dir.h"
 #include "support/typed_line.h"
 
@@ -30,12 +30,8 @@ enum : int16 {
   kElf = 300, kOgre = 301,
 };
 
-class EngineWorld : public ::testing::Test {
+class EngineWorld : public FreshProgram {
  protected:
-  void TearDown() override {
-    static ScriptedConsole idle;
-    SetConsole(&idle);
-  }
 
   // Writes the test game with `commands` (meta-command source lines)
   // added, loads it and opens the output; false with `error` on failure.
@@ -45,11 +41,7 @@ class EngineWorld : public ::testing::Test {
     source << in.rdbuf() << "\n" << commands << "\n";
     directory_.Clear();
     if (!WriteGameHere(source.str(), error)) return false;
-    ResetWorld();
-    ResetSentence();
-    ResetTurn();
-    InitVerbTable();
-    InitTokenParamCount();
+    ResetEverything();
     SeedRandom(1);
     SetConsole(&console_);
     OpenGameOutput();
@@ -77,7 +69,6 @@ class EngineWorld : public ::testing::Test {
   }
 
   ScratchDirectory directory_;
-  ScriptedConsole console_;
 };
 
 }  // namespace plyx::test_support

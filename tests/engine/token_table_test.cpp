@@ -35,10 +35,8 @@ const std::set<int>& TwoParameters() {
 }
 
 TEST(TokenTable, ParameterCountsFollowTheEngineTable) {
-  InitTokenParamCount();
   for (int t = 0; t <= 171; ++t) {
     int expected = NoParameters().count(t) ? 0 : TwoParameters().count(t) ? 2 : 1;
-    EXPECT_EQ(TokenParamCount()[t], expected) << "token " << t;
     EXPECT_EQ(TokenParameters(t), expected) << "token " << t;
     ASSERT_NE(TokenByNumber(t), nullptr);
     EXPECT_EQ(TokenByNumber(t)->Parameters, expected) << "token " << t;

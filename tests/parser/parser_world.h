@@ -1,6 +1,7 @@
 // The parser tests' world: the fixture game loaded, a scripted console
 // capturing everything written, and a typed line run through the parser
-// the way the main loop runs it.
+// the way the main loop runs it, cut into commands by the main loop's own
+// CutCommand.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -12,20 +13,19 @@
 #include "parser/normalise.h"
 #include "parser/sentence.h"
 #include "platform/scripted/scripted_console.h"
+#include "session/line_commands.h"
+#include "session/turn_state.h"
 #include "support/fixture_game.h"
+#include "support/fresh_state.h"
 
 namespace plyx::test_support {
 
-class ParserWorld : public ::testing::Test {
+class ParserWorld : public FreshProgram {
  protected:
   void SetUp() override {
+    FreshProgram::SetUp();
     std::string error;
     ASSERT_TRUE(game_.Load("parser/fixture.game", "PARSE", error)) << error;
-    SetConsole(&console_);
-  }
-  void TearDown() override {
-    static ScriptedConsole idle;
-    SetConsole(&idle);
   }
 
   // Normalises the line, takes off the addressee, cuts it into simple
@@ -38,19 +38,11 @@ class ParserWorld : public ::testing::Test {
     NormaliseLine(line);
     FindAddressee(line);
     s.SeveralCommands = false;
+    s.RestOfLine = line;
     std::vector<SentenceState> after;
     for (;;) {
-      const std::size_t atThen = line.find(" THEN ");
-      const std::size_t atAnd = line.find(" AND ");
-      const std::size_t cut = std::min(atThen, atAnd);
-      std::string command = line;
-      const bool more = cut != std::string::npos;
-      if (more) {
-        s.SeveralCommands = true;
-        command = line.substr(0, cut);
-        line = line.substr(cut + 5);
-      }
-      s.RestOfLine = line;
+      const LineText command = CutCommand();
+      const bool more = Turn().MoreCommands;
       AnalyseCommand(command);
       s.PreviousVerb = s.ParsedVerb;
       after.push_back(s);
@@ -62,7 +54,6 @@ class ParserWorld : public ::testing::Test {
   std::string Output() const { return console_.Text(); }
 
   FixtureGame game_;
-  ScriptedConsole console_;
 };
 
 }  // namespace plyx::test_support

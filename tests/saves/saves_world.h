@@ -8,7 +8,7 @@
 #include <string>
 
 #include "console/game_output.h"
-#include "database/game_name.h"
+#include "database/session_state.h"
 #include "database/world.h"
 #include "platform/console.h"
 #include "platform/scripted/scripted_console.h"
@@ -17,6 +17,7 @@
 #include "saves/save_game.h"
 #include "saves/saved_game.h"
 #include "support/fixture_game.h"
+#include "support/fresh_state.h"
 #include "support/scratch_dir.h"
 
 namespace plyx::test_support {
@@ -26,22 +27,17 @@ enum : int16 { kHall = 2, kAttic = 3, kCellar = 4, kLamp = 200, kBox, kCoin, kCa
 // Plenty of room: no disk-space warning.
 constexpr std::uint64_t kRoomyDisk = 1'000'000'000;
 
-class SavesWorld : public ::testing::Test {
+class SavesWorld : public FreshProgram {
  protected:
   void SetUp() override {
+    FreshProgram::SetUp();
     std::string error;
     ASSERT_TRUE(game_.Load(Source(), "KEEP", error)) << error;
-    BaseName = "KEEP";
-    SetConsole(&console_);
-    OpenGameOutput();
+    Session().BaseName = "KEEP";
     scripted_.disk.AnswerFreeBytes({kRoomyDisk});
   }
   // The game's source, beside the tests.
   virtual const char* Source() const { return "saves/fixture.game"; }
-  void TearDown() override {
-    static ScriptedConsole idle;
-    SetConsole(&idle);
-  }
 
   // Runs `verb` (SaveGame or RestoreGame) with the typed keys; gives what it wrote.
   std::string Run(void (*verb)(), const std::string& keys) {
@@ -65,7 +61,6 @@ class SavesWorld : public ::testing::Test {
 
   inline static int descriptions = 0;
   FixtureGame game_;
-  ScriptedConsole console_;
   UseScriptedDisk scripted_;
 };
 

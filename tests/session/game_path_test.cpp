@@ -78,7 +78,7 @@ TEST(CheckGameFiles, Outcomes) {
     std::filesystem::create_directory("Game Dir");
     for (const auto& f : c.files) dir.Write("Game Dir/" + f, "x");
     test_support::UseScriptedConsole use;
-    DataFilesFound = false;
+    Session().DataFilesFound = false;
     bool ended = false;
     try {
       CheckGameFiles(c.argument);
@@ -88,8 +88,8 @@ TEST(CheckGameFiles, Outcomes) {
     EXPECT_EQ(ended, c.ends);
     EXPECT_EQ(use.console.Text(), c.text);
     if (!c.ends) {
-      EXPECT_TRUE(DataFilesFound);
-      EXPECT_EQ(BaseName, "CRYPT");
+      EXPECT_TRUE(Session().DataFilesFound);
+      EXPECT_EQ(Session().BaseName, "CRYPT");
       EXPECT_EQ(std::filesystem::current_path().filename(), "Game Dir");
     }
   }

@@ -14,7 +14,7 @@ std::string Instructions(const std::string& file, const std::string& keys) {
   test_support::ScratchDirectory dir;
   if (!file.empty()) dir.Write("Game.Ins", file);
   test_support::UseScriptedConsole use(keys);
-  BaseName = "GAME";
+  Session().BaseName = "GAME";
   OfferInstructions();
   EXPECT_EQ(use.console.KeysLeft(), 0u);
   return use.console.Text();

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "console/console_state.h"
 #include "console/game_output.h"
 #include "console/line_editor.h"
 #include "console/screen.h"
 #include "database/verb_table.h"
 #include "database/world.h"
+#include "platform/console.h"
 #include "parser/sentence.h"
 #include "session/line_commands.h"
 #include "session/turn_state.h"
@@ -119,6 +121,20 @@ TEST_F(PlayLineTest, TheEndTest) {
     State().GameEnded = c.ended;
     EXPECT_EQ(GameIsOver(), c.over) << c.name;
   }
+}
+
+// The function keys work while the line is read and no longer after it,
+// whether the read gave a line or ended with the input.
+TEST_F(PlayLineTest, FunctionKeysAreOffAfterTheReadOfALine) {
+  Start("wait\r");
+  PlayLine();
+  EXPECT_FALSE(TheConsoleState().functionKeysOn);
+}
+
+TEST_F(PlayLineTest, FunctionKeysAreOffAfterTheEndOfInput) {
+  Start("");
+  EXPECT_THROW(PlayLine(), EndOfInput);
+  EXPECT_FALSE(TheConsoleState().functionKeysOn);
 }
 
 }  // namespace

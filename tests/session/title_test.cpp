@@ -53,8 +53,8 @@ std::string TitleText(const std::string& titleFile, bool dataFound = true) {
   test_support::ScratchDirectory dir;
   if (!titleFile.empty()) dir.Write("game.ttl", titleFile);
   test_support::UseScriptedConsole use;
-  BaseName = "GAME";
-  DataFilesFound = dataFound;
+  Session().BaseName = "GAME";
+  Session().DataFilesFound = dataFound;
   ShowTitle();
   return use.console.Text();
 }
@@ -122,8 +122,8 @@ TEST(ShowTitle, NoReadingLineWithoutTheDataFiles) {
 TEST(ShowTitle, WaitsFiveSecondsAndLeavesTheCount) {
   test_support::ScratchDirectory dir;
   test_support::UseScriptedConsole use;
-  BaseName = "GAME";
-  DataFilesFound = true;
+  Session().BaseName = "GAME";
+  Session().DataFilesFound = true;
   ScriptingOn() = true;
   ShowTitle();
   auto switches = use.console.Switches();

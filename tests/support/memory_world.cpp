@@ -5,6 +5,7 @@
 #include <string>
 
 #include "database/queries.h"
+#include "database/record_ranges.h"
 #include "database/world.h"
 
 namespace plyx::test_support {
@@ -17,17 +18,17 @@ void StartMemoryWorld(int16 maxRoom, int16 maxNoun, int16 maxCreature) {
   state.MaxCreature = maxCreature;
   state.StartRoom = state.CurrentRoom = 2;
   GameTables& tables = Tables();
-  for (int n = 2; n <= maxRoom; ++n) {
+  for (int16 n : Rooms()) {
     tables.Rooms[n] = std::make_unique<RoomRecord>();
     tables.Rooms[n]->Name = "ROOM" + std::to_string(n);
   }
-  for (int n = 200; n <= maxNoun; ++n) {
+  for (int16 n : Nouns()) {
     tables.Nouns[n] = std::make_unique<NounRecord>();
     tables.Nouns[n]->Name = "NOUN" + std::to_string(n);
     tables.Nouns[n]->Adjective = "NO_ADJ";
     tables.Nouns[n]->Position = "none";
   }
-  for (int n = 300; n <= maxCreature; ++n) {
+  for (int16 n : Creatures()) {
     tables.Creatures[n] = std::make_unique<CreatureRecord>();
     tables.Creatures[n]->Name = "CREATURE" + std::to_string(n);
     tables.Creatures[n]->Adjective = "NO_ADJ";
@@ -53,13 +54,13 @@ void RecountAll() {
   WorldState& state = State();
   state.CarriedCount = 0;
   state.WornCount = 0;
-  for (int n = 2; n <= state.MaxRoom; ++n)
+  for (int16 n : Rooms())
     if (RoomRecord* room = RoomAt(n)) room->ContentsCount = 0;
-  for (int n = 200; n <= state.MaxNoun; ++n)
+  for (int16 n : Nouns())
     if (NounRecord* noun = NounAt(n)) noun->ContentsCount = 0;
-  for (int n = 300; n <= state.MaxCreature; ++n)
+  for (int16 n : Creatures())
     if (CreatureRecord* creature = CreatureAt(n)) creature->ContentsCount = 0;
-  for (int n = 200; n <= state.MaxNoun; ++n)
+  for (int16 n : Nouns())
     if (const NounRecord* noun = NounAt(n)) AdjustCount(noun->Location, 1);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "database/queries.h"
+#include "database/record_ranges.h"
 #include "database/world.h"
 
 namespace plyx::test_support {
@@ -10,19 +11,18 @@ namespace {
 
 std::vector<int16> CountedPlaces() {
   std::vector<int16> places = {kCarried, kWorn};
-  const WorldState& state = State();
-  for (int n = 2; n <= state.MaxRoom; ++n)
-    if (RoomAt(n) != nullptr) places.push_back(static_cast<int16>(n));
-  for (int n = 200; n <= state.MaxNoun; ++n)
-    if (NounAt(n) != nullptr) places.push_back(static_cast<int16>(n));
-  for (int n = 300; n <= state.MaxCreature; ++n)
-    if (CreatureAt(n) != nullptr) places.push_back(static_cast<int16>(n));
+  for (int16 n : Rooms())
+    if (RoomAt(n) != nullptr) places.push_back(n);
+  for (int16 n : Nouns())
+    if (NounAt(n) != nullptr) places.push_back(n);
+  for (int16 n : Creatures())
+    if (CreatureAt(n) != nullptr) places.push_back(n);
   return places;
 }
 
 int NounsLocatedAt(int16 place) {
   int found = 0;
-  for (int n = 200; n <= State().MaxNoun; ++n) {
+  for (int16 n : Nouns()) {
     const NounRecord* noun = NounAt(n);
     if (noun != nullptr && noun->Location == place) ++found;
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "database/loader.h"
+#include "database/record_ranges.h"
 #include "database/world.h"
 #include "gamewriter/gamewriter.h"
 #include "inspect/inspect.h"
@@ -128,14 +129,14 @@ std::vector<std::string> LoadedFields(const fs::path& dir) {
   for (int k = 0; k < kCommandKeys; ++k)
     add("key" + std::to_string(k), std::to_string(t.VerbFirstCommand[k]) + " " + std::to_string(t.VerbLastCommand[k]));
   for (int m = 1; m <= kMessageCount; ++m) add("message" + std::to_string(m), TextOf(t.MessageText[m]));
-  for (int r = 2; r <= s.MaxRoom; ++r)
+  for (int16 r : Rooms())
     add("room" + std::to_string(r), Encoded(*RoomAt(r)) + TextOf(t.RoomDescription[r]) +
                                         TextOf(t.HelpOrNounDescription[r]) + TextOf(t.RoomSpecial[r]));
-  for (int n = 200; n <= s.MaxNoun; ++n)
+  for (int16 n : Nouns())
     add("noun" + std::to_string(n), Encoded(*NounAt(n)) + TextOf(t.HelpOrNounDescription[n]) + TextOf(t.NounPush[n]) +
                                         TextOf(t.NounPull[n]) + TextOf(t.NounText[n]) + TextOf(t.NounTurn[n]) +
                                         TextOf(t.NounPlay[n]));
-  for (int c = 300; c <= s.MaxCreature; ++c)
+  for (int16 c : Creatures())
     add("creature" + std::to_string(c), Encoded(*CreatureAt(c)) + TextOf(t.CreatureDescription[c]));
   for (const CommandRecord& c : t.Commands) add("command", Encoded(c));
   return f;

@@ -35,7 +35,7 @@ const std::string kRockBouncesOffWitch =
     "Unfortunately, the rock merely bounces off the witch's head,\n"
     "and appears to make her quite angry.\n";
 
-const PlayCase kCombat[] = {
+const VerbRow kCombat[] = {
     // Bare hands
     {.name = "BareHandsOnAToleratedTrollBringTheStrike", .placed = {{kTroll, H}},
      .typed = "ATTACK TROLL",
@@ -241,11 +241,11 @@ const PlayCase kCombat[] = {
      .output = kOneAtATime},
 };
 
-class CombatTest : public PlayWorld, public ::testing::WithParamInterface<PlayCase> {};
+class CombatTest : public PlayWorld, public ::testing::WithParamInterface<VerbRow> {};
 
 TEST_P(CombatTest, GivesTheLinesAndLeavesTheWorld) { Check(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Table, CombatTest, ::testing::ValuesIn(kCombat), PlayCaseName);
+INSTANTIATE_TEST_SUITE_P(Table, CombatTest, ::testing::ValuesIn(kCombat), VerbRowName);
 
 using CombatWorld = PlayWorld;
 

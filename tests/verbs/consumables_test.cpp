@@ -19,7 +19,7 @@ std::string Swallowed(const std::string& w) {
   return "The " + w + " slides down my throat. Hmm ... I'm full.\n";
 }
 
-const PlayCase kConsumables[] = {
+const VerbRow kConsumables[] = {
     {.name = "EatCarriedApple", .placed = {{kApple, C}}, .typed = "EAT APPLE THEN INVENTORY",
      .output = "\n" + Swallowed("apple") + "\nI'm not carrying anything.\n",
      .after = {{kApple, Gone}}},
@@ -80,11 +80,11 @@ const PlayCase kConsumables[] = {
      .output = "\nNot everything at once - one at a time!\n", .carried = 1},
 };
 
-class ConsumablesTest : public PlayWorld, public ::testing::WithParamInterface<PlayCase> {};
+class ConsumablesTest : public PlayWorld, public ::testing::WithParamInterface<VerbRow> {};
 
 TEST_P(ConsumablesTest, GivesTheLinesAndLeavesTheWorld) { Check(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Table, ConsumablesTest, ::testing::ValuesIn(kConsumables), PlayCaseName);
+INSTANTIATE_TEST_SUITE_P(Table, ConsumablesTest, ::testing::ValuesIn(kConsumables), VerbRowName);
 
 using ConsumablesWorld = PlayWorld;
 

@@ -19,7 +19,7 @@ const std::string kOgreStrikes =
     "shifts into gear and attacks me viciously.\n";
 const std::string kDark = "It's pitch black. I see nothing, not even my hands.\n";
 
-const PlayCase kCreatures[] = {
+const VerbRow kCreatures[] = {
     {.name = "PatienceFiveWarnsTwiceThenStrikes", .placed = {{kOgre, H}},
      .typed = "WAIT THEN WAIT THEN WAIT THEN WAIT THEN WAIT THEN WAIT",
      .output = kTime + kTime + kTime + kAngrier + kTime + kAngrier + kTime + kOgreStrikes,
@@ -51,11 +51,11 @@ const PlayCase kCreatures[] = {
      .output = kTime, .temperBefore = {{kDog, 3, 2}}, .temperAfter = {{kDog, 3, 0}}},
 };
 
-class CreaturesTest : public PlayWorld, public ::testing::WithParamInterface<PlayCase> {};
+class CreaturesTest : public PlayWorld, public ::testing::WithParamInterface<VerbRow> {};
 
 TEST_P(CreaturesTest, GivesTheLinesAndLeavesTheWorld) { Check(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Table, CreaturesTest, ::testing::ValuesIn(kCreatures), PlayCaseName);
+INSTANTIATE_TEST_SUITE_P(Table, CreaturesTest, ::testing::ValuesIn(kCreatures), VerbRowName);
 
 using CreaturesWorld = PlayWorld;
 

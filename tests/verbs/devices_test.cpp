@@ -5,7 +5,7 @@
 namespace plyx::test_support::play {
 namespace {
 
-const PlayCase kDevices[] = {
+const VerbRow kDevices[] = {
     {.name = "LightLampTwice", .placed = {{kLamp, C}}, .typed = "LIGHT LAMP THEN LIGHT IT",
      .output = "\nThe lamp is now lit!\n\nThe lamp is already lit!\n", .carried = 1,
      .onAfter = {{kLamp, true}}},
@@ -53,11 +53,11 @@ const PlayCase kDevices[] = {
      .carried = 1, .roomAfter = kCave, .on = {kLamp}, .room = kCave},
 };
 
-class DevicesTest : public PlayWorld, public ::testing::WithParamInterface<PlayCase> {};
+class DevicesTest : public PlayWorld, public ::testing::WithParamInterface<VerbRow> {};
 
 TEST_P(DevicesTest, GivesTheLinesAndLeavesTheWorld) { Check(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Table, DevicesTest, ::testing::ValuesIn(kDevices), PlayCaseName);
+INSTANTIATE_TEST_SUITE_P(Table, DevicesTest, ::testing::ValuesIn(kDevices), VerbRowName);
 
 }  // namespace
 }  // namespace plyx::test_support::play

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "console/game_output.h"
 #include "database/verb_table.h"
 #include "database/world.h"
 #include "parser/sentence.h"
+#include "verbs/built_in_verbs.h"
 #include "support/memory_world.h"
 #include "support/scripted.h"
 
@@ -135,6 +137,46 @@ TEST_F(DispatchTest, OrderOfTestsAndTable) {
     EXPECT_EQ(State().Verbose, c.verboseAfter) << c.name;
     EXPECT_EQ(Room(2).Seen, c.seenAfter) << c.name;
   }
+}
+
+// The built-in verbs that take a noun, and say so when they get none.
+const std::set<std::string> kVerbsWithNoun = {
+    "GET",  "WEAR",  "DROP", "REMOVE", "PUT",  "THROW", "TELL", "ASK",
+    "OPEN", "CLOSE", "LOCK", "UNLOCK", "DRINK", "EAT",  "READ", "EXAMINE",
+    "TURN", "PUSH",  "PULL", "PLAY",   "CHANGE_LOCATIONS", "LIGHT", "EXTINGUISH",
+};
+
+TEST_F(DispatchTest, EveryVerbThatTakesANounAsksForOne) {
+  for (const std::string& verb : kVerbsWithNoun) {
+    test_support::UseScriptedConsole console;
+    OpenGameOutput();
+    DispatchVerb(verb, "", "", "");
+    EXPECT_EQ(console.console.Text(), kSpecifyNoun) << verb;
+  }
+}
+
+TEST(BuiltInVerbs, TableNamesVerbsOfTheFixedTableOnce) {
+  std::set<std::string> fixed;
+  for (int i = 1; i < kVerbFirstDummy; ++i) fixed.insert(FixedVerbName(i));
+  std::set<std::string> withNoun;
+  std::set<std::pair<std::string, std::string>> rows;
+  for (const BuiltInVerb& v : BuiltInVerbs()) {
+    EXPECT_TRUE(fixed.count(std::string(v.name))) << v.name;
+    EXPECT_TRUE(rows.insert({std::string(v.name), std::string(v.onlyNoun)}).second) << v.name;
+    EXPECT_NE(v.handle, nullptr) << v.name;
+    if (v.needsNoun) withNoun.insert(std::string(v.name));
+  }
+  EXPECT_EQ(withNoun, kVerbsWithNoun);
+}
+
+TEST(BuiltInVerbs, ARowWithANounTakesOnlyThatNoun) {
+  ASSERT_NE(FindBuiltInVerb("SHOW", "SCORE"), nullptr);
+  EXPECT_EQ(FindBuiltInVerb("SHOW", "SCORE")->onlyNoun, "SCORE");
+  EXPECT_EQ(FindBuiltInVerb("SHOW", "LAMP"), nullptr);
+  EXPECT_EQ(FindBuiltInVerb("SHOW", ""), nullptr);
+  ASSERT_NE(FindBuiltInVerb("WAIT", "LAMP"), nullptr);
+  EXPECT_EQ(FindBuiltInVerb("NORTH", ""), nullptr);  // movement has its own test
+  EXPECT_EQ(FindBuiltInVerb("DUMMY_VERB1", "LAMP"), nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "database/records.h"
+#include "database/session_state.h"
 #include "database/world.h"
 #include "support/memory_world.h"
 #include "support/scripted.h"
@@ -70,7 +71,7 @@ TEST(LightTest, ADarkRoomIsSeenButNotDescribed) {
   DescribeRoom();
   EXPECT_EQ(console.console.Text(), "It's pitch black. I see nothing, not even my hands.\n");
   EXPECT_TRUE(Room(kHere).Seen);
-  EXPECT_TRUE(FirstVisit);
+  EXPECT_TRUE(Session().FirstVisit);
   EXPECT_EQ(State().LastDescribedRoom, kHere);
 }
 

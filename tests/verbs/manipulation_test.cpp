@@ -10,7 +10,7 @@ namespace {
 
 const std::string kIntoTheVault = "The floor tilts and drops me below.\nA vault.\n";
 
-const PlayCase kManipulation[] = {
+const VerbRow kManipulation[] = {
     {.name = "TurnAll", .placed = {}, .typed = "TURN ALL",
      .output = "\nNot everything at once - one at a time!\n"},
     {.name = "TurnWheelWithAll", .placed = {{kWheel, H}}, .typed = "TURN WHEEL WITH ALL",
@@ -90,12 +90,12 @@ const PlayCase kManipulation[] = {
      .output = "\nI don't understand climb as a verb.\n"},
 };
 
-class ManipulationTest : public PlayWorld, public ::testing::WithParamInterface<PlayCase> {};
+class ManipulationTest : public PlayWorld, public ::testing::WithParamInterface<VerbRow> {};
 
 TEST_P(ManipulationTest, GivesTheLinesAndLeavesTheWorld) { Check(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Table, ManipulationTest, ::testing::ValuesIn(kManipulation),
-                         PlayCaseName);
+                         VerbRowName);
 
 using ManipulationWorld = PlayWorld;
 

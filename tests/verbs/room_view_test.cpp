@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/game_output.h"
+#include "database/session_state.h"
 #include "database/verb_table.h"
 #include "database/world.h"
 #include "parser/sentence.h"
@@ -75,13 +76,13 @@ TEST(RoomViewTest, FullBriefOrNothing) {
     ScriptingOn() = c.scripting;
     State().LastDescribedRoom = c.arrived ? 3 : 2;
     Room(2).Seen = c.seen;
-    FirstVisit = c.firstVisitBefore;
+    Session().FirstVisit = c.firstVisitBefore;
     State().Verbose = c.verbose;
     State().LinesSincePause = 0;
     Sentence().ParsedVerb = c.verb;
     DescribeRoom();
     EXPECT_EQ(console.console.Text(), c.output) << c.name;
-    EXPECT_EQ(FirstVisit, c.firstVisitAfter) << c.name;
+    EXPECT_EQ(Session().FirstVisit, c.firstVisitAfter) << c.name;
     EXPECT_EQ(State().LinesSincePause, c.linesAfter) << c.name;
     EXPECT_TRUE(Room(2).Seen) << c.name;
     EXPECT_EQ(State().LastDescribedRoom, 2) << c.name;

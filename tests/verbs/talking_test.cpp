@@ -11,7 +11,7 @@ const std::string kNothingLearnt = "However, I don't learn anything that I didn'
 const std::string kOneSubject =
     "\nI can only talk with one person at a time about one subject at a time!\n";
 
-const PlayCase kTalking[] = {
+const VerbRow kTalking[] = {
     {.name = "TalkToAMan", .placed = {{kMonk, H}}, .typed = "TALK TO MONK",
      .output = "\nI spend a few minutes in pleasant conversation with the monk.\n" + kNothingLearnt},
     {.name = "TellAWomanAboutAThing", .placed = {{kNun, H}, {kRock, C}},
@@ -48,11 +48,11 @@ const PlayCase kTalking[] = {
      .output = kOneSubject},
 };
 
-class TalkingTest : public PlayWorld, public ::testing::WithParamInterface<PlayCase> {};
+class TalkingTest : public PlayWorld, public ::testing::WithParamInterface<VerbRow> {};
 
 TEST_P(TalkingTest, GivesTheLines) { Check(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Table, TalkingTest, ::testing::ValuesIn(kTalking), PlayCaseName);
+INSTANTIATE_TEST_SUITE_P(Table, TalkingTest, ::testing::ValuesIn(kTalking), VerbRowName);
 
 using TalkingWorld = PlayWorld;
 

@@ -3,10 +3,13 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, cpSync, readFileSync, statSync, readdirSync } from 'node:fs';
+import { mkdtempSync, cpSync, readFileSync, statSync, readdirSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { colours, launch, logLines, rows, screenshot, serve, SITE, typeLine, waitForLog, waitForRow } from './support.mjs';
+import {
+  closePage, colours, launch, logLines, openPage as openPageOf, rows, screenshot, serve, SITE, typeLine, waitForLine,
+  waitForLog, waitForRow,
+} from './support.mjs';
 import { readTranscript } from './transcript.mjs';
 
 const SOURCE = resolve(process.env.PLYX_SOURCE_DIR ?? '.');
@@ -22,8 +25,12 @@ const LOWER = mkdtempSync(join(tmpdir(), 'plyx-web-lower-'));
 for (const name of readdirSync(join(SITE, 'games/hollow')))
   cpSync(join(SITE, 'games/hollow', name), join(LOWER, name.toLowerCase()));
 
+// A server's page for a missing file, served under a game file's name.
+const FAKE = mkdtempSync(join(tmpdir(), 'plyx-web-fake-'));
+writeFileSync(join(FAKE, 'PAGE.DA1'), '<!doctype html>\n<title>Not found</title><p>No such page.</p>\n');
+
 before(async () => {
-  ({ server, url } = await serve(SITE, { lower: LOWER }));
+  ({ server, url } = await serve(SITE, { lower: LOWER, fake: FAKE }));
   browser = await launch();
 });
 after(async () => {
@@ -31,20 +38,7 @@ after(async () => {
   server?.close();
 });
 
-async function openPage(query) {
-  const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1100, height: 720 } });
-  const page = await context.newPage();
-  page.errors = [];
-  page.on('pageerror', (error) => page.errors.push(error.message));
-  await page.goto(url + query);
-  return page;
-}
-
-// Every test ends here: the page must have met no error of its own.
-async function closePage(page) {
-  await page.context().close();
-  assert.deepEqual(page.errors, [], 'errors of the page');
-}
+const openPage = (query) => openPageOf(browser, url + query);
 
 // The demo started without pauses, past the introduction and the
 // instructions question, at its first prompt.
@@ -187,10 +181,6 @@ describe('one game after another', () => {
 });
 
 describe('keys on the grid', () => {
-  // Waits until a row, without its trailing blanks, is `text`.
-  const waitForLine = (page, text) => page.waitForFunction(
-    (t) => [...document.querySelectorAll('#screen .row')].some((row) => row.textContent.trimEnd() === t), text);
-
   test('function and cursor keys give the commands of the key table', async () => {
     const page = await demoAtFirstPrompt();
     const screen = page.locator('#screen');
@@ -402,6 +392,112 @@ describe('bad input', () => {
     await page.setInputFiles('#pick', [{ name: 'notes.txt', mimeType: 'text/plain', buffer: Buffer.from('hello') }]);
     await page.waitForFunction(() => document.getElementById('notice').textContent.includes('none of these files is a game file'));
     await closePage(page);
+  });
+});
+
+describe('what a new user meets', () => {
+  test('the page plays the demo without being asked, on a grid of its full size from the start', async () => {
+    const page = await openPage('');
+    const grid = await page.locator('#screen').evaluate((element) => element.getBoundingClientRect().toJSON());
+    // 80 columns and 25 rows of a legible letter, even before any drawing.
+    assert.ok(grid.width > 80 * 6 && grid.height > 25 * 9, JSON.stringify(grid));
+    await waitForRow(page, 'THE HOLLOW');
+    await waitForRow(page, HIT_RETURN, 8000);
+    await page.locator('#screen').press('Enter');
+    await waitForRow(page, 'Would you like to read the instructions ?');
+    await closePage(page);
+  });
+
+  test('keys typed after the stored files\' summary was clicked go to the game', async () => {
+    const page = await demoAtFirstPrompt();
+    await page.locator('#stored summary').click();
+    assert.equal(await page.locator('#stored').getAttribute('open'), '');
+    await page.keyboard.type('look');
+    await page.keyboard.press('Enter');
+    await waitForLine(page, 'Now what? LOOK');
+    // The page's own fields keep their keys: the summary's Return still
+    // folds the list when it has the focus.
+    await page.locator('#stored summary').focus();
+    await page.keyboard.press('Enter');
+    assert.equal(await page.locator('#stored').getAttribute('open'), null);
+    await closePage(page);
+  });
+
+  test('Tab and Shift-Tab move the focus off the grid and type nothing into the command', async () => {
+    const page = await demoAtFirstPrompt();
+    const focused = () => page.evaluate(() => document.activeElement?.id || document.activeElement?.tagName);
+    assert.equal(await focused(), 'screen');
+    await page.keyboard.press('Tab');
+    assert.notEqual(await focused(), 'screen');
+    await page.locator('#screen').focus();
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await focused(), 'plain');
+    await page.locator('#screen').focus();
+    await typeLine(page, 'look');
+    await waitForLine(page, 'Now what? LOOK');
+    assert.ok(!(await rows(page)).some((text) => text.includes('\u25cb')), (await rows(page)).join('\n'));
+    await closePage(page);
+  });
+
+  test('in plain mode an empty line of the game is as high as a line of text', async () => {
+    const page = await openPage(`?game=${DEMO}&seed=1&nodelay=1&plain=1`);
+    await waitForLog(page, HIT_RETURN);
+    const heights = await page.evaluate(() => [...document.querySelectorAll('#log div')]
+      .map((line) => [line.textContent, line.getBoundingClientRect().height]));
+    const text = heights.find(([content]) => content !== '')[1];
+    const empty = heights.filter(([content]) => content === '');
+    assert.ok(empty.length > 0 && text > 0);
+    for (const [, height] of empty) assert.equal(height, text);
+    await closePage(page);
+  });
+
+  test('switching to plain mode mid-game: the next command follows the prompt\'s blank', async () => {
+    const page = await demoAtFirstPrompt();
+    await page.getByLabel(/Plain text mode/).check();
+    const command = page.getByLabel('Your command');
+    await command.fill('inventory');
+    await command.press('Enter');
+    await waitForLog(page, 'Now what? INVENTORY');
+    const lines = await logLines(page);
+    assert.ok(!lines.some((line) => line.includes('Now what?INVENTORY')), lines.join('\n'));
+    await closePage(page);
+  });
+
+  test('switching back to the grid after moves in plain mode shows the status line of now', async () => {
+    const page = await demoAtFirstPrompt();
+    await page.getByLabel(/Plain text mode/).check();
+    const command = page.getByLabel('Your command');
+    for (const line of ['w', 'e', 'w', 'e', 'w']) {
+      await command.fill(line);
+      await command.press('Enter');
+    }
+    await page.waitForFunction(() => window.plyxPage.log.lines().filter((l) => l.startsWith('Now what?')).length === 6);
+    // The status line is no part of plain mode's text.
+    assert.ok(!(await logLines(page)).some((line) => line.includes('MOVE:')));
+    await page.getByLabel(/Plain text mode/).uncheck();
+    assert.equal((await rows(page))[0], statusLine('A Ring of Stones', 0, 5));
+    await closePage(page);
+  });
+
+  test('a game address that cannot be fetched is named with the reason, and no program starts', async (t) => {
+    const cases = [
+      { name: 'missing', query: 'nosuch/X.DA1',
+        notice: `plyx: the game file ${url}nosuch/X.DA1 could not be fetched: the server answered 404 Not Found.` },
+      { name: 'no network', query: 'http://127.0.0.1:1/X.DA1',
+        notice: 'plyx: the game file http://127.0.0.1:1/X.DA1 could not be fetched: no answer from the network (Failed to fetch).' },
+      { name: 'a web page', query: 'fake/PAGE.DA1',
+        notice: `plyx: ${url}fake/PAGE.DA1 is not a game file: the server sent a web page.` },
+    ];
+    for (const { name, query, notice } of cases) {
+      await t.test(name, async () => {
+        const page = await openPage(`?game=${query}`);
+        await page.waitForFunction(() => document.getElementById('notice').textContent !== '');
+        assert.equal(await page.locator('#notice').textContent(), notice);
+        assert.equal(await page.evaluate(() => window.plyxPage.host), null);
+        assert.ok((await rows(page)).every((text) => !text.includes('no game file')));
+        await closePage(page);
+      });
+    }
   });
 });
 

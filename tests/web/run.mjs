@@ -2,7 +2,7 @@
 // as skipped) when playwright-core or chromium is not installed, saying
 // what to install. .ci/run installs both.
 import { spawnSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, readdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -16,5 +16,6 @@ if (!chromiumPath()) {
   console.log('Skipped: no chromium on PATH (Debian: apt-get install chromium), nor in PLYX_CHROMIUM');
   process.exit(77);
 }
-const run = spawnSync(process.execPath, ['--test', '--test-concurrency=1', join(here, 'browser_test.mjs')], { stdio: 'inherit' });
+const tests = readdirSync(here).filter((name) => name.endsWith('_test.mjs')).sort().map((name) => join(here, name));
+const run = spawnSync(process.execPath, ['--test', '--test-concurrency=1', ...tests], { stdio: 'inherit' });
 process.exit(run.status ?? 1);

@@ -4,6 +4,7 @@ import { createServer } from 'node:http';
 import { readFile, mkdir } from 'node:fs/promises';
 import { existsSync } from 'node:fs';
 import { delimiter, extname, join, normalize, resolve, sep } from 'node:path';
+import assert from 'node:assert/strict';
 import { chromium } from 'playwright-core';
 
 export const SITE = resolve(process.env.PLYX_WEB_SITE ?? 'build-web/web');
@@ -11,7 +12,8 @@ export const ARTIFACTS = resolve(process.env.PLYX_WEB_ARTIFACTS ?? join(SITE, '.
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
-  '.css': 'text/css', '.wasm': 'application/wasm',
+  '.css': 'text/css', '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json',
+  '.svg': 'image/svg+xml',
 };
 
 // Serves `root` (and `extra` folders under their names) on 127.0.0.1.
@@ -60,6 +62,29 @@ export async function launch() {
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'],
   });
+}
+
+// A page of the site in a fresh browser context (a desktop's window unless
+// `options` tells another device), with the errors of the page collected.
+export async function openPage(browser, address, options = { viewport: { width: 1100, height: 720 } }) {
+  const context = await browser.newContext({ acceptDownloads: true, ...options });
+  const page = await context.newPage();
+  page.errors = [];
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  await page.goto(address);
+  return page;
+}
+
+// Every test ends here: the page must have met no error of its own.
+export async function closePage(page) {
+  await page.context().close();
+  assert.deepEqual(page.errors, [], 'errors of the page');
+}
+
+// Waits until a row of the grid, without its trailing blanks, is `text`.
+export function waitForLine(page, text, timeout = 10000) {
+  return page.waitForFunction(
+    (t) => [...document.querySelectorAll('#screen .row')].some((row) => row.textContent.trimEnd() === t), text, { timeout });
 }
 
 export async function screenshot(page, name) {

@@ -27,9 +27,10 @@ constexpr int kOpposite[] = {1, 0, 3, 2, 7, 6, 5, 4, 9, 8, 11, 10};
 // Replies after one action before the move is given up as a loop of
 // questions.
 constexpr std::size_t kMostReplies = 4;
-constexpr int kTokenGoToRoom = 92, kTokenAddPoints = 139, kTokenNumberIs = 62, kTokenAskNumber = 151,
-              kTokenChangeExit = 153,
-              kTokenAskQuestion = 152;
+constexpr int kTokenInRoom = TokenNumber(Token::InRoom), kTokenGoToRoom = TokenNumber(Token::GoToRoom),
+              kTokenAddPoints = TokenNumber(Token::AddPoints), kTokenNumberIs = TokenNumber(Token::NumberIs),
+              kTokenAskNumber = TokenNumber(Token::AskNumber), kTokenAskQuestion = TokenNumber(Token::AskQuestion),
+              kTokenChangeExit = TokenNumber(Token::ChangeExit);
 
 std::string Lowered(std::string text) {
   for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
@@ -42,13 +43,13 @@ bool LeftOut(const std::string& line) {
   return verb == "quit" || verb == "save" || verb == "restore";
 }
 
-struct Token {
+struct Action {
   int number, p1, p2;
 };
 
 // The actions of a meta-command that are not negated, in order.
-std::vector<Token> ActionsOf(const CommandRecord& record) {
-  std::vector<Token> tokens;
+std::vector<Action> ActionsOf(const CommandRecord& record) {
+  std::vector<Action> tokens;
   bool negated = false;
   for (int pos = 0; pos < kTokenSlots;) {
     const int t = record.Tokens[pos] & 0xFF;
@@ -78,8 +79,8 @@ std::string CommandName(const gamewriter::Game& game, const CommandRecord& recor
 
 // The room the command's first InRoom names, 0 when it has none.
 int RoomOfCommand(const CommandRecord& record) {
-  for (const Token& token : ActionsOf(record))
-    if (token.number == 0) return token.p1;
+  for (const Action& token : ActionsOf(record))
+    if (token.number == kTokenInRoom) return token.p1;
   return 0;
 }
 
@@ -99,7 +100,7 @@ class Walk {
   Walk(api::Game& game, const gamewriter::Game& model, const ExploreOptions& options, Report& report)
       : game_(game), model_(model), options_(options), report_(report) {
     for (const gamewriter::CommandDef& command : model_.Commands)
-      for (const Token& token : ActionsOf(command.Record)) {
+      for (const Action& token : ActionsOf(command.Record)) {
         if (token.number == kTokenNumberIs) numbers_.insert(token.p1);
         if (token.number == kTokenAskNumber) numbers_.insert(token.p1);
       }
@@ -108,7 +109,7 @@ class Walk {
     for (const gamewriter::CommandDef& command : model_.Commands) {
       const std::string name = CommandName(model_, command.Record);
       if (command.Record.Verb.str() == "ANY" || name.find('_') != std::string::npos) continue;
-      for (const Token& token : ActionsOf(command.Record))
+      for (const Action& token : ActionsOf(command.Record))
         if (token.number == kTokenAskNumber || token.number == kTokenAskQuestion) asking_.insert(Lowered(name));
     }
     for (std::size_t q = 1; q < model_.Answers.size(); ++q)
@@ -325,7 +326,7 @@ void Walk::Finish() {
   }
   for (const gamewriter::CommandDef& command : model_.Commands) {
     const int from = RoomOfCommand(command.Record);
-    for (const Token& token : ActionsOf(command.Record)) {
+    for (const Action& token : ActionsOf(command.Record)) {
       const std::string name = "the meta-command " + CommandName(model_, command.Record);
       if (token.number == kTokenGoToRoom && model_.Rooms.count(token.p1))
         waysIn[token.p1].push_back(name + " (GoToRoom)");
@@ -375,7 +376,7 @@ void Walk::Finish() {
       report_.unearned.push_back(std::to_string(creature.Record.Points) + " for the creature " +
                                  Named(n, Lowered(creature.Record.Name.str())) + ", never seen");
   for (const gamewriter::CommandDef& command : model_.Commands)
-    for (const Token& token : ActionsOf(command.Record))
+    for (const Action& token : ActionsOf(command.Record))
       if (token.number == kTokenAddPoints && token.p1 > 0 && !earnedBonus_.count(token.p1))
         report_.unearned.push_back(std::to_string(token.p1) + " by the meta-command " +
                                    CommandName(model_, command.Record) + " (AddPoints), never given");

@@ -7,12 +7,13 @@
 namespace plyx::gamewriter {
 namespace {
 
-struct Token {
+// A token of a command's list and its first parameter.
+struct Slot {
   int Number, P1;
 };
 
-std::vector<Token> TokensOf(const CommandRecord& record) {
-  std::vector<Token> tokens;
+std::vector<Slot> TokensOf(const CommandRecord& record) {
+  std::vector<Slot> tokens;
   for (int pos = 0; pos < kTokenSlots;) {
     const int t = record.Tokens[pos] & 0xFF;
     if (t > kLastToken) break;
@@ -22,9 +23,9 @@ std::vector<Token> TokensOf(const CommandRecord& record) {
   return tokens;
 }
 
-bool Among(int token, std::initializer_list<int> tokens) {
-  for (int t : tokens)
-    if (t == token) return true;
+bool Among(int token, std::initializer_list<Token> tokens) {
+  for (Token t : tokens)
+    if (TokenNumber(t) == token) return true;
   return false;
 }
 
@@ -32,25 +33,31 @@ bool Among(int token, std::initializer_list<int> tokens) {
 // cannot run the same way twice: a flag, counter or variable it tests and
 // sets, a thing it tests and moves, the noun typed it tests and moves; or
 // it ends the game or the player's life.
-bool GuardsItself(const std::vector<Token>& tokens) {
+bool GuardsItself(const std::vector<Slot>& tokens) {
+  using T = Token;
   std::set<int> flags, counters, variables, things;
   bool noun = false;
-  for (const Token& t : tokens) {
+  for (const Slot& t : tokens) {
     if (t.Number <= kLastCondition) {
-      if (Among(t.Number, {57, 58})) flags.insert(t.P1);
-      if (Among(t.Number, {70, 71, 72})) counters.insert(t.P1);
-      if (Among(t.Number, {73, 74, 75, 76, 77})) variables.insert(t.P1);
-      if (t.Number >= 13 && t.Number <= 31) things.insert(t.P1);
-      if (t.Number >= 32 && t.Number <= 54) noun = true;
+      if (Among(t.Number, {T::FlagOn, T::FlagOff})) flags.insert(t.P1);
+      if (TokenBetween(t.Number, T::CounterIs, T::CounterBelow)) counters.insert(t.P1);
+      if (TokenBetween(t.Number, T::VariableIs, T::VariableBelowRandom)) variables.insert(t.P1);
+      if (TokenBetween(t.Number, T::ThingPresent, T::ThingMovable)) things.insert(t.P1);
+      if (TokenBetween(t.Number, T::NounPresent, T::NounWeightBelow)) noun = true;
       continue;
     }
-    if (Among(t.Number, {111, 167, 168})) return true;
-    if (Among(t.Number, {154, 155, 156}) && flags.count(t.P1)) return true;
-    if (Among(t.Number, {157, 158}) && counters.count(t.P1)) return true;
-    if (t.Number >= 159 && t.Number <= 166 && variables.count(t.P1)) return true;
-    if (Among(t.Number, {98, 101, 102, 103, 104, 112, 113, 119, 121, 122, 130, 131, 132, 133}) && things.count(t.P1))
+    if (Among(t.Number, {T::KillPlayer, T::WinGame, T::EndGame})) return true;
+    if (Among(t.Number, {T::SetFlag, T::ClearFlag, T::ToggleFlag}) && flags.count(t.P1)) return true;
+    if (Among(t.Number, {T::StartCounter, T::StopCounter}) && counters.count(t.P1)) return true;
+    if (TokenBetween(t.Number, T::SetVariable, T::StoreObjectValue) && variables.count(t.P1)) return true;
+    if (Among(t.Number, {T::SendToStoredPlace, T::GetThing, T::WearThing, T::DropThing, T::PutThingHere,
+                         T::BringThingHere, T::SendThing, T::DestroyThing, T::SwapThings, T::PutThingWith,
+                         T::OpenThing, T::CloseThing, T::LockThing, T::UnlockThing}) &&
+        things.count(t.P1))
       return true;
-    if (noun && Among(t.Number, {105, 106, 107, 108, 114, 115, 120, 123, 134, 135, 136, 137})) return true;
+    if (noun && Among(t.Number, {T::GetNoun, T::WearNoun, T::DropNoun, T::PutNounHere, T::BringNounHere, T::SendNoun,
+                                 T::DestroyNoun, T::PutNounWith, T::OpenNoun, T::CloseNoun, T::LockNoun, T::UnlockNoun}))
+      return true;
   }
   return false;
 }
@@ -71,10 +78,10 @@ std::vector<Warning> WhatPlayersWillSee(const Game& game) {
   int record = 0;
   for (const CommandDef* command : CommandsInFileOrder(game)) {
     ++record;
-    const std::vector<Token> tokens = TokensOf(command->Record);
+    const std::vector<Slot> tokens = TokensOf(command->Record);
     if (!GuardsItself(tokens))
-      for (const Token& t : tokens)
-        if (t.Number == 139 && t.P1 > 0)
+      for (const Slot& t : tokens)
+        if (t.Number == TokenNumber(Token::AddPoints) && t.P1 > 0)
           warnings.push_back({command->Line, "command " + std::to_string(record) + " (" + command->Record.Verb.str() +
                                                  " " + command->Record.Noun.str() + " " + command->Record.Object.str() +
                                                  "): AddPoints " + std::to_string(t.P1) +

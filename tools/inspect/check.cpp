@@ -5,6 +5,7 @@
 #include <set>
 
 #include "database/loader.h"
+#include "database/record_ranges.h"
 #include "database/world.h"
 #include "engine/token_table.h"
 #include "inspect.h"
@@ -48,7 +49,7 @@ class Checker {
   void Rooms() {
     static const char* kExits[] = {"north", "south", "east", "west", "northeast", "northwest",
                                    "southeast", "southwest", "up", "down", "enter", "exit"};
-    for (int r = 2; r <= s_.MaxRoom; ++r) {
+    for (int16 r : plyx::Rooms()) {
       About(Problem::Record, r);
       const RoomRecord& room = *RoomAt(r);
       for (int e = 0; e < kDirectionCount; ++e) {
@@ -68,7 +69,7 @@ class Checker {
   }
 
   void Things() {
-    for (int n = 200; n <= s_.MaxNoun; ++n) {
+    for (int16 n : Nouns()) {
       About(Problem::Record, n);
       const NounRecord& noun = *NounAt(n);
       if (!IsPlace(noun.Location)) Say(ThingName(n) + ": the location " + N(noun.Location) + " names nothing");
@@ -76,7 +77,7 @@ class Checker {
       if (noun.AnchorNoun != 0 && !IsNoun(noun.AnchorNoun))
         Say(ThingName(n) + ": the anchor noun " + N(noun.AnchorNoun) + " is no noun");
     }
-    for (int c = 300; c <= s_.MaxCreature; ++c) {
+    for (int16 c : Creatures()) {
       About(Problem::Record, c);
       const CreatureRecord& creature = *CreatureAt(c);
       if (!IsPlace(creature.Location))
@@ -89,7 +90,7 @@ class Checker {
 
   void Counts() {
     std::map<int, int> at;
-    for (int n = 200; n <= s_.MaxNoun; ++n) ++at[NounAt(n)->Location];
+    for (int16 n : Nouns()) ++at[NounAt(n)->Location];
     auto count = [&](int place) { return at.count(place) ? at[place] : 0; };
     auto compare = [&](const std::string& what, int held, int counted) {
       if (held != counted)
@@ -98,9 +99,9 @@ class Checker {
     About(Problem::Game, 0);
     compare("carried", s_.CarriedCount, count(kCarried));
     compare("worn", s_.WornCount, count(kWorn));
-    for (int r = 2; r <= s_.MaxRoom; ++r) About(Problem::Record, r), compare(RoomName(r), RoomAt(r)->ContentsCount, count(r));
-    for (int n = 200; n <= s_.MaxNoun; ++n) About(Problem::Record, n), compare(ThingName(n), NounAt(n)->ContentsCount, count(n));
-    for (int c = 300; c <= s_.MaxCreature; ++c)
+    for (int16 r : plyx::Rooms()) About(Problem::Record, r), compare(RoomName(r), RoomAt(r)->ContentsCount, count(r));
+    for (int16 n : Nouns()) About(Problem::Record, n), compare(ThingName(n), NounAt(n)->ContentsCount, count(n));
+    for (int16 c : Creatures())
       About(Problem::Record, c), compare(ThingName(c), CreatureAt(c)->ContentsCount, count(c));
     About(Problem::Game, 0);
     if (s_.HasCommands && s_.CommandCount != static_cast<int>(t_.Commands.size()))
@@ -111,7 +112,7 @@ class Checker {
     if (r.Start < 1) return;
     if (r.Lines < 0) Say(what + ": the text has " + N(r.Lines) + " lines");
     else if (long{r.Start} + r.Lines > descriptionRecords_)
-      Say(what + ": the text runs to line " + N(r.Start + r.Lines - 1) + " of " + plyx::BaseName + ".D$$, which has " +
+      Say(what + ": the text runs to line " + N(r.Start + r.Lines - 1) + " of " + plyx::Session().BaseName + ".D$$, which has " +
           N(static_cast<int>(descriptionRecords_)) + " records");
   }
 
@@ -119,13 +120,13 @@ class Checker {
     About(Problem::Game, 0);
     Range("the introduction", t_.IntroText);
     for (int m = 1; m <= kMessageCount; ++m) About(Problem::Message, m), Range("message " + N(m), t_.MessageText[m]);
-    for (int r = 2; r <= s_.MaxRoom; ++r) {
+    for (int16 r : plyx::Rooms()) {
       About(Problem::Record, r);
       Range(RoomName(r) + " description", t_.RoomDescription[r]);
       Range(RoomName(r) + " help", t_.HelpOrNounDescription[r]);
       Range(RoomName(r) + " special text", t_.RoomSpecial[r]);
     }
-    for (int n = 200; n <= s_.MaxNoun; ++n) {
+    for (int16 n : Nouns()) {
       About(Problem::Record, n);
       Range(ThingName(n) + " description", t_.HelpOrNounDescription[n]);
       Range(ThingName(n) + " push text", t_.NounPush[n]);
@@ -134,7 +135,7 @@ class Checker {
       Range(ThingName(n) + " turn text", t_.NounTurn[n]);
       Range(ThingName(n) + " play text", t_.NounPlay[n]);
     }
-    for (int c = 300; c <= s_.MaxCreature; ++c)
+    for (int16 c : Creatures())
       About(Problem::Record, c), Range(ThingName(c) + " description", t_.CreatureDescription[c]);
   }
 

@@ -33,7 +33,7 @@ TextBlock TextAt(DescriptionRange range) {
 // A title or instructions file, one text line per CR LF line.
 TextBlock TextFileAt(const std::string& extension) {
   TextBlock block;
-  std::optional<std::string> name = FindFile(BaseName + extension);
+  std::optional<std::string> name = FindFile(Session().BaseName + extension);
   if (!name) return block;
   std::ifstream in(*name, std::ios::binary);
   std::ostringstream all;
@@ -77,16 +77,16 @@ bool LoadForInspection(const std::string& gamePath, std::string& error) {
     error = "cannot enter " + path.directory;
     return false;
   }
-  BaseName = path.baseName;
+  Session().BaseName = path.baseName;
   ResetWorld();
-  return LoadGame(BaseName, error);
+  return LoadGame(Session().BaseName, error);
 }
 
 Game ModelOfLoadedGame() {
   const WorldState& s = State();
   const GameTables& t = Tables();
   Game game;
-  game.Name = BaseName;
+  game.Name = Session().BaseName;
   game.StartRoom = s.StartRoom;
   game.TreasureRoom = s.TreasureRoom;
   game.ResurrectionRoom = s.ResurrectionRoom;

@@ -68,13 +68,13 @@ void CommandMoves(const gamewriter::Game& game, std::ostringstream& out) {
       if (t > kLastToken) break;
       int p1 = pos + 1 < kTokenSlots ? r.Tokens[pos + 1] : 0;
       int p2 = pos + 2 < kTokenSlots ? r.Tokens[pos + 2] : 0;
-      if (t == 0 && !negated && from == 0 && p1 != 0) from = p1;
+      if (t == TokenNumber(Token::InRoom) && !negated && from == 0 && p1 != 0) from = p1;
       if (from != 0 && game.Rooms.count(from) && !negated) {
-        if (t == 92 && game.Rooms.count(p1))
+        if (t == TokenNumber(Token::GoToRoom) && game.Rooms.count(p1))
           out << "  " << Id(from) << " -> " << Id(p1) << " [label=\"" << Escaped(label)
               << "\", style=dashed, color=blue];\n";
         // ChangeExit opens the exit and its reverse: both drawn.
-        if (t == 153 && p1 >= 1 && p1 <= 12 && game.Rooms.count(p2)) {
+        if (t == TokenNumber(Token::ChangeExit) && p1 >= 1 && p1 <= 12 && game.Rooms.count(p2)) {
           out << "  " << Id(from) << " -> " << Id(p2) << " [label=\"" << kDirections[p1 - 1] << " (opened by "
               << Escaped(label) << ")\", style=dashed, color=blue];\n";
           out << "  " << Id(p2) << " -> " << Id(from) << " [label=\"" << kDirections[kOpposite[p1 - 1]]

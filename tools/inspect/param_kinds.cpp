@@ -1,36 +1,83 @@
 // The kinds of the tokens' parameters, from what each token does with them:
 // the check tests them, the source names them by label.
+#include "engine/token_table.h"
 #include "inspect.h"
 
 namespace plyx::inspect {
+namespace {
+
+using K = ParamKind;
+using T = Token;
+
+// clang-format off
+ParamKind FirstParameterKind(Token t) {
+  switch (t) {
+    case T::InRoom: case T::GoToRoom: case T::GoToRandomRoom: case T::SendFollowers:
+      return K::Room;
+    case T::ThingPresent: case T::ThingWorn: case T::ThingCarried: case T::ThingNowhere:
+    case T::ThingSomewhere: case T::ThingHere: case T::ThingDirectlyIn: case T::ThingsTogether:
+    case T::ThingOn: case T::ThingOff: case T::ThingOpen: case T::ThingClosed: case T::ThingLocked:
+    case T::ThingUnlocked: case T::ThingEdible: case T::ThingDrinkable: case T::ThingPoisonous:
+    case T::ThingMovable: case T::NounIs: case T::ObjectIs: case T::SendToStoredPlace:
+    case T::GetThing: case T::WearThing: case T::DropThing: case T::PutThingHere:
+    case T::BringThingHere: case T::SendThing: case T::DestroyThing: case T::SwapThings:
+    case T::PutThingWith: case T::PutNounWith: case T::OpenThing: case T::CloseThing:
+    case T::LockThing: case T::UnlockThing: case T::DescribeThing:
+      return K::Thing;
+    case T::ThingFollows: case T::StartFollowing: case T::StopFollowing:
+      return K::Creature;
+    case T::NounDirectlyIn: case T::HoldsSomething: case T::SendNoun: case T::SendAllCarried:
+    case T::SendTreasures: case T::SendContents: case T::ListContents:
+      return K::Place;
+    case T::ShowMessage: case T::ShowRandomMessage:
+      return K::Message;
+    case T::FlagOn: case T::FlagOff: case T::SetFlag: case T::ClearFlag: case T::ToggleFlag:
+      return K::Flag;
+    case T::CounterIs: case T::CounterAbove: case T::CounterBelow: case T::StartCounter:
+    case T::StopCounter:
+      return K::Counter;
+    case T::VariableIs: case T::VariableAbove: case T::VariableBelow:
+    case T::VariableBelowVariable: case T::VariableBelowRandom: case T::StoreRoom:
+    case T::StoreNoun: case T::StoreObject: case T::GoToStoredRoom: case T::GetStoredThing:
+    case T::ShowStoredMessage: case T::SetVariable: case T::AddToVariable:
+    case T::SubtractFromVariable: case T::AddVariable: case T::SubtractVariable:
+    case T::RandomVariable: case T::StoreNounValue: case T::StoreObjectValue:
+      return K::Variable;
+    case T::AskQuestion:
+      return K::Question;
+    case T::ChangeExit:
+      return K::Direction;
+    default:
+      return K::Number;
+  }
+}
+
+ParamKind SecondParameterKind(Token t) {
+  switch (t) {
+    case T::GoToRandomRoom:
+      return K::Room;
+    case T::ThingDirectlyIn: case T::SendThing: case T::SendContents:
+      return K::Place;
+    case T::ThingsTogether: case T::SwapThings: case T::PutThingWith:
+      return K::Thing;
+    case T::ShowRandomMessage:
+      return K::Message;
+    case T::VariableBelowVariable: case T::SendToStoredPlace: case T::AddVariable:
+    case T::SubtractVariable:
+      return K::Variable;
+    case T::ChangeExit:
+      return K::RoomOrZero;
+    default:
+      return K::Number;
+  }
+}
+
+}  // namespace
+// clang-format on
 
 ParamKind ParameterKind(int t, int p) {
-  using K = ParamKind;
-  auto in = [t](int a, int b) { return t >= a && t <= b; };
-  if (p == 0) {
-    if (t == 0 || t == 92 || t == 93 || t == 126) return K::Room;
-    if (in(13, 22) || in(24, 31) || in(101, 104) || t == 112 || t == 113 || t == 119 || t == 121 ||
-        t == 122 || in(130, 133) || t == 146 || t == 98 || t == 80 || t == 81)
-      return K::Thing;
-    if (t == 23 || t == 124 || t == 125) return K::Creature;
-    if (t == 19) return K::Thing;
-    if (t == 38 || t == 82 || t == 115 || t == 116 || t == 117 || t == 118 || t == 123 || t == 129)
-      return t == 123 ? K::Thing : K::Place;
-    if (t == 148 || t == 128) return K::Message;
-    if (t == 57 || t == 58 || in(154, 156)) return K::Flag;
-    if (in(70, 72) || t == 157 || t == 158) return K::Counter;
-    if (in(73, 77) || in(94, 97) || t == 99 || t == 100 || in(159, 166)) return K::Variable;
-    if (t == 152) return K::Question;
-    if (t == 153) return K::Direction;
-    return K::Number;
-  }
-  if (t == 93) return K::Room;
-  if (t == 19 || t == 113 || t == 118) return K::Place;
-  if (t == 20 || t == 121 || t == 122) return K::Thing;
-  if (t == 128) return K::Message;
-  if (t == 76 || t == 98 || t == 162 || t == 163) return K::Variable;
-  if (t == 153) return K::RoomOrZero;
-  return K::Number;
+  const Token token = static_cast<Token>(t);
+  return p == 0 ? FirstParameterKind(token) : SecondParameterKind(token);
 }
 
 }  // namespace plyx::inspect

@@ -26,7 +26,7 @@ int ShapeNumber(CursorShape shape) {
 WebConsole::WebConsole() : plain_(web::PlainMode()) { ClearWindow(); }
 
 void WebConsole::WriteChar(std::uint8_t c) {
-  if (plain_) Log(c);
+  if (plain_ && window_ == Window::Game) Log(c);
   if (c == kBell) {
     if (!plain_) web::Beep();
     return;

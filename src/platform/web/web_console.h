@@ -19,7 +19,10 @@ class WebConsole : public Console {
   WebConsole();
 
   void WriteChar(std::uint8_t c) override;
-  void SelectWindow(Window window) override { screen_.SelectWindow(window == Window::Game ? 1 : 0); }
+  void SelectWindow(Window window) override {
+    window_ = window;
+    screen_.SelectWindow(window == Window::Game ? 1 : 0);
+  }
   void GotoXY(int column, int row) override { screen_.GotoXY(column, row); }
   int WhereX() override { return screen_.WhereX(); }
   int WhereY() override { return screen_.WhereY(); }
@@ -28,7 +31,9 @@ class WebConsole : public Console {
   void SetBackground(int colour) override { screen_.SetBackground(colour); }
   bool IsMonochrome() override { return false; }
   void SetCursorShape(CursorShape shape) override { shape_ = shape; }
-  bool DrawsStatusLine() override { return !plain_; }
+  // Also in plain mode, so that the grid is up to date when the page
+  // switches back to it; the log takes only the game window's text.
+  bool DrawsStatusLine() override { return true; }
 
   bool KeyPressed() override;
   std::uint8_t ReadKey() override;
@@ -56,6 +61,7 @@ class WebConsole : public Console {
   std::array<web::Cell, web::kRows * web::kColumns> cells_{};
   std::string log_;  // UTF-8 not yet handed to the page
   bool plain_ = false;
+  Window window_ = Window::Game;
   CursorShape shape_ = CursorShape::Normal;
   std::deque<std::uint8_t> keys_;
 };

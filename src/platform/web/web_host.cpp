@@ -12,6 +12,9 @@ EM_JS(void, plyx_present, (const std::uint32_t* cells, int row, int column, int 
 EM_JS(void, plyx_append_log, (const char* text, int length), {
   Module.host.appendLog(UTF8ToString(text, length));
 });
+EM_JS(void, plyx_key_command, (int scan_code, const char* text, int length), {
+  Module.host.keyCommand(scan_code, UTF8ToString(text, length));
+});
 EM_JS(int, plyx_plain_mode, (), { return Module.host.plainMode() ? 1 : 0; });
 EM_ASYNC_JS(int, plyx_next_key, (), { return await Module.host.nextKey(); });
 EM_JS(int, plyx_key_waiting, (), { return Module.host.keyWaiting() ? 1 : 0; });
@@ -37,6 +40,9 @@ static_assert(kRows * kColumns == 2000, "the page reads 2000 cells");
 
 void Present(const Cell* cells, int row, int column, int shape) { plyx_present(cells, row, column, shape); }
 void AppendLog(std::string_view utf8) { plyx_append_log(utf8.data(), static_cast<int>(utf8.size())); }
+void KeyCommand(int scanCode, std::string_view command) {
+  plyx_key_command(scanCode, command.data(), static_cast<int>(command.size()));
+}
 bool PlainMode() { return plyx_plain_mode() != 0; }
 int NextKey() { return plyx_next_key(); }
 bool KeyWaiting() { return plyx_key_waiting() != 0; }

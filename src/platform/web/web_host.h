@@ -14,6 +14,9 @@ namespace plyx::web {
 void Present(const Cell* cells, int row, int column, int shape);
 // Adds UTF-8 text to the page's plain-mode log.
 void AppendLog(std::string_view utf8);
+// Tells the page the command of a function or cursor key, by its scan
+// code, for the page's buttons of those keys.
+void KeyCommand(int scanCode, std::string_view command);
 // The page is in plain mode (a log and a text field instead of the grid).
 bool PlainMode();
 // Waits, without blocking the page, for the next key.
