@@ -18,6 +18,7 @@ set(PLYX_CONSOLE_SOURCES
 
 # The game files and the world they hold.
 set(PLYX_DATABASE_SOURCES
+  src/database/change_journal.cpp
   src/database/loader.cpp
   src/database/queries.cpp
   src/database/random.cpp
@@ -26,6 +27,7 @@ set(PLYX_DATABASE_SOURCES
   src/database/session_state.cpp
   src/database/text.cpp
   src/database/verb_table.cpp
+  src/database/word_index.cpp
   src/database/world.cpp
 )
 
@@ -84,6 +86,7 @@ set(PLYX_SESSION_SOURCES
   src/session/startup.cpp
   src/session/turn_state.cpp
   src/session/undo.cpp
+  src/session/undo_snapshot.cpp
 )
 
 # The built-in verbs.
@@ -133,6 +136,7 @@ set(PLYX_PLATFORM_SOURCES
   src/platform/files.cpp
   src/platform/options.cpp
   src/platform/output_file.cpp
+  src/platform/own_lines.cpp
   src/platform/printed_page.cpp
   src/platform/printer_file.cpp
   src/platform/program_path.cpp

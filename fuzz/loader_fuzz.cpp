@@ -15,14 +15,7 @@ const std::vector<std::string> kExtensions = {".DA1", ".DA2", ".DA3", ".DA4", ".
 
 }  // namespace
 
-std::vector<std::string> PlyxFuzzSeeds() {
-  std::vector<std::string> seeds;
-  for (const std::string& source : plyx::fuzz::ProjectGameSources()) {
-    std::string joined = plyx::fuzz::JoinedGameFiles(source, kExtensions);
-    if (!joined.empty()) seeds.push_back(std::move(joined));
-  }
-  return seeds;
-}
+std::vector<std::string> PlyxFuzzSeeds() { return plyx::fuzz::GameFileSeeds(kExtensions); }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   plyx::fuzz::EnterScratchDirectory("loader");

@@ -106,6 +106,15 @@ void AskTheWorld() {
   CarriedSize();
 }
 
+std::vector<std::string> GameFileSeeds(const std::vector<std::string>& extensions) {
+  std::vector<std::string> seeds;
+  for (const std::string& source : ProjectGameSources()) {
+    std::string joined = JoinedGameFiles(source, extensions);
+    if (!joined.empty()) seeds.push_back(std::move(joined));
+  }
+  return seeds;
+}
+
 std::vector<std::string> ProjectGameSources() {
   std::vector<std::string> sources;
   for (const char* folder : {"games", "tests", "fuzz"}) {

@@ -28,6 +28,10 @@ extern const std::string_view kFileSeparator;
 std::string JoinedGameFiles(const std::string& sourcePath,
                             const std::vector<std::string>& extensions);
 
+// The game files of every game source the project holds, joined as above:
+// the seeds of the targets that read game files.
+std::vector<std::string> GameFileSeeds(const std::vector<std::string>& extensions);
+
 // The questions every turn asks, over every thing the game holds.
 void AskTheWorld();
 

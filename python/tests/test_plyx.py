@@ -40,7 +40,7 @@ def test_the_walkthrough_wins_with_its_reward(demo):
         assert text.endswith(
             "*** Congratulations. We have won the game. ***\n\n"
             "I visited 3 locations (out of 11), in 6 turns.\n"
-            "You scored 20 out of a possible 55 points.\n"
+            "You scored 20 out of a possible 60 points.\n"
             "(This game was SAVEd 0 times and RESTOREd 0 times.)\n"
         )
         with pytest.raises(PlyxError, match=r"the game has ended \(won\)"):

@@ -8,7 +8,7 @@
 #include "database/text.h"
 #include "database/world.h"
 #include "platform/cp437.h"
-#include "verbs/movement.h"
+#include "database/directions.h"
 
 namespace plyx::api {
 namespace {
@@ -76,7 +76,7 @@ World WorldNow() {
     if (room->Seen || r == state.CurrentRoom)
       for (int d = 0; d < kDirectionCount; ++d)
         if (IsRoom(room->Exits[static_cast<std::size_t>(d)]))
-          entry.exits.emplace_back(Lowered(ExitVerb(d)), room->Exits[static_cast<std::size_t>(d)]);
+          entry.exits.emplace_back(Lowered(kDirectionNames[static_cast<std::size_t>(d)]), room->Exits[static_cast<std::size_t>(d)]);
     world.rooms.push_back(std::move(entry));
   }
   for (int n = 200; n <= state.MaxNoun; ++n)

@@ -20,7 +20,7 @@
 #include "console/console_state.h"
 #include "console/game_output.h"
 #include "console/line_editor.h"
-#include "verbs/movement.h"
+#include "database/directions.h"
 
 namespace plyx::api {
 namespace {
@@ -191,7 +191,7 @@ std::vector<Candidate> Candidates(const Status& status) {
     if (line.size() <= Game::kLineLimit && seen.insert(line).second)
       lines.push_back({std::move(line), verb, twins});
   };
-  for (int d = 0; d < kDirectionCount; ++d) add(Lowered(ExitVerb(d)));
+  for (int d = 0; d < kDirectionCount; ++d) add(Lowered(kDirectionNames[static_cast<std::size_t>(d)]));
 
   // The directions are tried alone, above; the other verbs alone, and
   // those whose noun can matter with each word too. A verb whose name is
@@ -247,8 +247,8 @@ Result<std::vector<ValidAction>> Game::ValidActions() {
   console_.RunJob([&] {
     // The printer transcript is the console's: a SCRIPT tried leaves it as it was.
     const bool scripting = ScriptingOn();
-    const std::shared_ptr<const StateSnapshot> whole = Take(true);
-    const std::shared_ptr<const StateSnapshot> before = Take(false);
+    // With UNDO's lines: each line tried goes back to the same place.
+    const std::shared_ptr<const StateSnapshot> before = TakeStateSnapshot(true);
     // Whether the first line of each (verb, twin class) changed the world:
     // when it did not, its twins are left out.
     std::map<std::pair<std::string, int>, bool> firstChanged;
@@ -271,14 +271,14 @@ Result<std::vector<ValidAction>> Game::ValidActions() {
       const bool changed = !SameAsNow(*before, StateCompared::WhatPlayChanges);
       if (candidate.twins >= 0) firstChanged.emplace(kind, changed);
       if (!changed) continue;
-      std::shared_ptr<const StateSnapshot> after = Take(false);
+      std::shared_ptr<const StateSnapshot> after = TakeStateSnapshot(false, false);
       auto same = [&](const Group& group) { return SameState(*after, *group.after, StateCompared::WhatPlayChanges); };
       if (auto group = std::find_if(groups.begin(), groups.end(), same); group != groups.end())
         group->action.sameAs.push_back(line);
       else
         groups.push_back({after, {line, {}}});
     }
-    RestoreStateSnapshot(*whole);
+    RestoreStateSnapshot(*before);
     // The read the job ran in waits for a command.
     TheConsoleState().functionKeysOn = true;
   });

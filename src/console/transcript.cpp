@@ -5,6 +5,8 @@
 #include "console/game_output.h"
 #include "database/world.h"
 #include "platform/console.h"
+#include "platform/disk.h"
+#include "platform/printer_file.h"
 #include "platform/files.h"
 
 namespace plyx {
@@ -19,6 +21,9 @@ constexpr std::size_t kLineLimit = 80;
 bool PrinterReady() { return TheConsole().PrinterStatus(0) == kReady; }
 
 void StartScript() {
+  // The printer file in the player's own folder: the folder is made now.
+  std::string reason;
+  PrepareSavesFolderFor(ThePrinterFile().Path(), reason);
   if (PrinterReady())
     ScriptingOn() = true;
   else

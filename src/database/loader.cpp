@@ -1,10 +1,15 @@
 #include "database/loader.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "database/change_journal.h"
 #include "database/record_ranges.h"
+#include "database/text.h"
+#include "database/word_index.h"
 #include "database/world.h"
 
 namespace plyx {
@@ -87,20 +92,11 @@ class CountsReader {
     return false;
   }
 
-  // An optional sign and decimal digits, nothing else. Long runs of digits
-  // stop accumulating once they are out of range, so nothing overflows.
+  // An optional sign and decimal digits, nothing else.
   static bool ParseNumber(std::string_view word, long& value) {
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < word.size() && (word[i] == '+' || word[i] == '-')) negative = word[i++] == '-';
-    if (i == word.size()) return false;
-    long magnitude = 0;
-    for (; i < word.size(); ++i) {
-      if (word[i] < '0' || word[i] > '9') return false;
-      if (magnitude <= 100000) magnitude = magnitude * 10 + (word[i] - '0');
-    }
-    value = negative ? -magnitude : magnitude;
-    return true;
+    std::optional<std::int64_t> number = DecimalValue(word);
+    if (number) value = static_cast<long>(*number);
+    return number.has_value();
   }
 
   TextFile& file_;
@@ -126,6 +122,9 @@ void ResetGameState() {
 
 // A game loaded before (tests load several) leaves nothing behind.
 void ForgetRecords() {
+  // Both point into the records that are about to go.
+  ForgetChanges();
+  ForgetWordIndex();
   GameTables& t = Tables();
   for (auto& r : t.Rooms) r.reset();
   for (auto& n : t.Nouns) n.reset();
@@ -381,8 +380,11 @@ bool LoadGame(const std::string& baseName, std::string& error) {
     return false;
 
   // Description lines are read where they stand, so no count is needed.
-  return OpenRecords(g_descriptionFile, baseName + ".D$$", kDescriptionLineSize, 0, "description",
-                     error);
+  if (!OpenRecords(g_descriptionFile, baseName + ".D$$", kDescriptionLineSize, 0, "description",
+                   error))
+    return false;
+  BuildWordIndex();
+  return true;
 }
 
 bool StartRoomIsARoom(const std::string& baseName, std::string& error) {

@@ -1,6 +1,10 @@
 #include "database/queries.h"
 
+#include <cstdint>
+
+#include "database/change_journal.h"
 #include "database/record_ranges.h"
+#include "database/score.h"
 #include "database/world.h"
 
 namespace plyx {
@@ -84,7 +88,17 @@ int16 TopLocation(int16 place) {
 }
 
 int16 CarriedWeight() {
-  return SumOverCarried([](const NounRecord& noun) { return noun.Weight; });
+  const auto weigh = [] { return SumOverCarried([](const NounRecord& noun) { return noun.Weight; }); };
+  if (!SumsAreCached()) return weigh();
+  // The load depends on where the nouns are, and nothing else that changes.
+  static std::uint64_t epoch = 0, changes = 0;
+  static int16 weight = 0;
+  if (epoch != SumsCacheEpoch() || changes != RecordChangeCount()) {
+    epoch = SumsCacheEpoch();
+    changes = RecordChangeCount();
+    weight = weigh();
+  }
+  return weight;
 }
 
 int16 CarriedSize() {
@@ -92,7 +106,7 @@ int16 CarriedSize() {
 }
 
 void AdjustCount(int16 place, int16 delta) {
-  if (int16* count = CountOf(place)) *count = Add16(*count, delta);
+  if (int16* count = CountOf(place)) Change(*count, Add16(*count, delta));
 }
 
 int16 CountAt(int16 place) {
@@ -103,34 +117,34 @@ int16 CountAt(int16 place) {
 void MoveThing(int16 thing, int16 dest) {
   if (NounRecord* noun = NounAt(thing)) {
     AdjustCount(noun->Location, -1);
-    noun->Location = dest;
+    Change(noun->Location, dest);
     ClearPosition(thing);
     if (dest != 0) AdjustCount(dest, 1);
   } else if (CreatureRecord* creature = CreatureAt(thing)) {
-    creature->Location = dest;
+    Change(creature->Location, dest);
   }
 }
 
 void ClearPosition(int16 noun) {
   NounRecord* record = NounAt(noun);
   if (record == nullptr) return;
-  record->Position = kNoPosition;
+  Change(record->Position, kNoPosition);
   if (!record->IsAnchor) return;
   for (int16 n : Nouns()) {
     NounRecord* other = NounAt(n);
     if (other != nullptr && other->AnchorNoun == noun) {
-      other->AnchorNoun = 0;
-      other->Position = kNoPosition;
+      Change(other->AnchorNoun, 0);
+      Change(other->Position, kNoPosition);
     }
   }
-  record->IsAnchor = false;
+  Change(record->IsAnchor, false);
 }
 
 void MoveFollowers(int16 from, int16 to) {
   for (int16 c : Creatures()) {
     CreatureRecord* creature = CreatureAt(c);
     if (creature != nullptr && creature->Location == from && creature->Follows)
-      creature->Location = to;
+      Change(creature->Location, to);
   }
 }
 

@@ -1,12 +1,32 @@
 #include "database/score.h"
 
+#include <cstdint>
 #include <string_view>
 
+#include "database/change_journal.h"
 #include "database/queries.h"
 #include "database/world.h"
 
 namespace plyx {
 namespace {
+
+int g_cachedScopes = 0;
+std::uint64_t g_cacheEpoch = 0;
+
+// What the score reads besides the records.
+struct ScoreKey {
+  std::uint64_t changes;
+  int16 room, bonus, treasure;
+  friend bool operator==(const ScoreKey&, const ScoreKey&) = default;
+};
+struct CachedScore {
+  bool valid = false;
+  ScoreKey key{};
+  int16 score = 0;
+};
+CachedScore g_score;
+
+int16 WorkOutScore();
 
 // The name of a record that stands for nothing.
 constexpr std::string_view kNoName = "none";
@@ -28,7 +48,25 @@ bool NounScores(int16 n) {
 
 }  // namespace
 
+SumsCached::SumsCached() {
+  if (g_cachedScopes++ == 0) ++g_cacheEpoch;
+}
+SumsCached::~SumsCached() {
+  if (--g_cachedScopes == 0) g_score.valid = false;
+}
+bool SumsAreCached() { return g_cachedScopes > 0; }
+std::uint64_t SumsCacheEpoch() { return g_cacheEpoch; }
+
 int16 CurrentScore() {
+  if (!SumsAreCached()) return WorkOutScore();
+  const WorldState& s = State();
+  const ScoreKey key{RecordChangeCount(), s.CurrentRoom, s.BonusScore, s.TreasureRoom};
+  if (!g_score.valid || !(g_score.key == key)) g_score = {true, key, WorkOutScore()};
+  return g_score.score;
+}
+
+namespace {
+int16 WorkOutScore() {
   int16 score = State().BonusScore;
   for (int16 r = 2; r <= LastRoom(); ++r)
     if (const RoomRecord* room = RoomAt(r); room && room->Seen) score = Add16(score, room->Points);
@@ -42,6 +80,7 @@ int16 CurrentScore() {
       score = Add16(score, creature->Points);
   return score;
 }
+}  // namespace
 
 int16 PossibleScore() {
   if (State().MaxScore > 0) return State().MaxScore;

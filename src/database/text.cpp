@@ -20,7 +20,6 @@ bool IsWordChar(char c) {
          (c >= 'a' && c <= 'z');
 }
 
-char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -97,33 +96,37 @@ std::string Lowered(std::string_view text) {
   return copy;
 }
 
+std::optional<std::int64_t> DecimalValue(std::string_view word, Signs signs) {
+  bool negative = false;
+  if (!word.empty() && signs != Signs::None &&
+      (word.front() == '-' || (word.front() == '+' && signs == Signs::PlusOrMinus))) {
+    negative = word.front() == '-';
+    word.remove_prefix(1);
+  }
+  if (word.empty()) return std::nullopt;
+  std::int64_t value = 0;
+  for (char c : word) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value > kDecimalLimit / 10 ? kDecimalLimit : std::min(value * 10 + (c - '0'), kDecimalLimit);
+  }
+  return negative ? -value : value;
+}
+
 std::int16_t NumberInText(std::string_view text) {
   std::size_t at = 0;
   while (at < text.size() && (text[at] < '0' || text[at] > '9')) ++at;
-  constexpr int kMaxDigits = 10;
-  std::int32_t value = 0;
-  for (int digits = 0; at < text.size() && digits < kMaxDigits; ++at, ++digits) {
-    if (text[at] < '0' || text[at] > '9') break;
-    value = value * 10 + (text[at] - '0');
-    if (value > INT16_MAX) value = INT16_MAX;  // stays capped whatever digits follow
-  }
-  return static_cast<std::int16_t>(value);
+  std::size_t end = at;
+  while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+  constexpr std::size_t kMaxDigits = 10;
+  std::optional<std::int64_t> value = DecimalValue(text.substr(at, std::min(end - at, kMaxDigits)), Signs::None);
+  return static_cast<std::int16_t>(value ? std::min<std::int64_t>(*value, INT16_MAX) : 0);
 }
 
 std::int16_t WholeNumberOf(std::string_view text) {
   std::size_t at = 0;
   while (at < text.size() && text[at] == ' ') ++at;
-  bool negative = false;
-  if (at < text.size() && (text[at] == '-' || text[at] == '+')) negative = text[at++] == '-';
-  if (at == text.size()) return 0;
-  std::int32_t value = 0;
-  for (; at < text.size(); ++at) {
-    if (text[at] < '0' || text[at] > '9') return 0;
-    value = value * 10 + (text[at] - '0');
-    if (value > INT16_MAX + 1) value = INT16_MAX + 1;  // capped below, whatever digits follow
-  }
-  if (negative) return static_cast<std::int16_t>(-value);
-  return static_cast<std::int16_t>(value > INT16_MAX ? INT16_MAX : value);
+  std::optional<std::int64_t> value = DecimalValue(text.substr(at));
+  return static_cast<std::int16_t>(value ? std::clamp<std::int64_t>(*value, INT16_MIN, INT16_MAX) : 0);
 }
 
 }  // namespace plyx

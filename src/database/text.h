@@ -4,8 +4,11 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/ascii_case.h"
 
 namespace plyx {
 
@@ -53,8 +56,8 @@ using RoomNameText = BoundedText<30>;
 // The character set that makes up a word for FirstWord.
 bool IsWordChar(char c);
 
-// ASCII case only: game texts are code page 437 bytes.
-char UpperChar(char c);
+// ASCII case only (UpperChar, from platform/ascii_case.h): game texts are
+// code page 437 bytes.
 bool SameIgnoringCase(std::string_view a, std::string_view b);
 
 void TrimUpper(std::string& text);
@@ -72,6 +75,13 @@ std::int16_t NumberInText(std::string_view text);
 // decimal digits and nothing else; 0 when it is not one. Kept within
 // -32768 to 32767.
 std::int16_t WholeNumberOf(std::string_view text);
+
+// A word that is a decimal number and nothing else: a sign where `signs`
+// allows one, then digits. Long runs of digits stay at kDecimalLimit (or
+// its negative) instead of overflowing. nullopt when it is no number.
+enum class Signs { None, MinusOnly, PlusOrMinus };
+inline constexpr std::int64_t kDecimalLimit = 1'000'000'000'000'000'000;
+std::optional<std::int64_t> DecimalValue(std::string_view word, Signs signs = Signs::PlusOrMinus);
 
 // Convenience forms that return the changed copy.
 std::string TrimmedUpper(std::string_view text);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "database/word_index.h"
 #include "database/world.h"
 
 namespace plyx {
@@ -37,6 +38,8 @@ void InitVerbTable() {
   }
   for (int i = 0; i < kVerbCount; ++i) tables.VerbNames[i] = FixedVerbName(i);
   tables.LastVerb = kLastVerb;
+  // The index answered for the synonyms just forgotten.
+  ForgetWordIndex();
 }
 
 std::string FixedVerbName(int index) {

@@ -1,5 +1,8 @@
 #include "database/world.h"
 
+#include "database/change_journal.h"
+#include "database/word_index.h"
+
 namespace plyx {
 
 namespace detail {
@@ -8,6 +11,9 @@ GameTables g_tables;
 }  // namespace detail
 
 void ResetWorld() {
+  // Both point into the records that are about to go.
+  ForgetChanges();
+  ForgetWordIndex();
   detail::g_state = WorldState{};
   detail::g_tables = GameTables{};
 }

@@ -1,5 +1,6 @@
 #include "engine/action_moves.h"
 
+#include "database/change_journal.h"
 #include "database/queries.h"
 #include "database/random.h"
 #include "database/record_ranges.h"
@@ -75,7 +76,7 @@ void PutThingWith(int16 thing, int16 other) {
 }
 
 void SetFollowing(int16 creature, bool follows) {
-  if (CreatureRecord* record = CreatureAt(creature)) record->Follows = follows;
+  if (CreatureRecord* record = CreatureAt(creature)) Change(record->Follows, follows);
 }
 
 void SendFollowers(int16 place) {

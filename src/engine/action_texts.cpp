@@ -3,6 +3,7 @@
 #include "console/game_output.h"
 #include "console/pause_and_tone.h"
 #include "console/screen.h"
+#include "database/change_journal.h"
 #include "database/queries.h"
 #include "database/random.h"
 #include "database/world.h"
@@ -34,7 +35,7 @@ void ListContents(int16 place) {
 }
 
 void DescribeRoomAgain() {
-  if (RoomRecord* room = RoomAt(State().CurrentRoom)) room->Seen = false;
+  if (RoomRecord* room = RoomAt(State().CurrentRoom)) Change(room->Seen, false);
   State().LastDescribedRoom = -1;
   DescribeRoom();
 }

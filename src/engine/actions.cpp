@@ -1,6 +1,7 @@
 #include "engine/actions.h"
 
 #include "console/line_editor.h"
+#include "database/change_journal.h"
 #include "database/int16.h"
 #include "database/random.h"
 #include "database/records.h"
@@ -49,11 +50,11 @@ void ChangeVariable(int16 index, int16 amount, bool byVariable, bool subtract) {
 }
 
 void SetOpen(int16 noun, bool open) {
-  if (NounRecord* record = NounAt(noun)) record->IsOpen = open;
+  if (NounRecord* record = NounAt(noun)) Change(record->IsOpen, open);
 }
 
 void SetLocked(int16 noun, bool locked) {
-  if (NounRecord* record = NounAt(noun)) record->IsLocked = locked;
+  if (NounRecord* record = NounAt(noun)) Change(record->IsLocked, locked);
 }
 
 void MarkCurrentRoom(bool RoomRecord::*mark) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/game_output.h"
+#include "database/change_journal.h"
 #include "database/queries.h"
 #include "database/records.h"
 #include "database/world.h"
@@ -27,11 +28,11 @@ void ChangeExit(int16 direction, int16 target, bool trace) {
   }
 
   if (target == 0) {
-    here->Exits[d] = 0;
-    if (RoomRecord* before = RoomAt(linked)) before->Exits[o] = 0;
+    Change(here->Exits[d], 0);
+    if (RoomRecord* before = RoomAt(linked)) Change(before->Exits[o], 0);
   } else {
-    here->Exits[d] = target;
-    there->Exits[o] = State().CurrentRoom;
+    Change(here->Exits[d], target);
+    Change(there->Exits[o], State().CurrentRoom);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "console/game_output.h"
 #include "console/line_editor.h"
+#include "database/change_journal.h"
 #include "database/text.h"
 #include "database/world.h"
 
@@ -31,6 +32,7 @@ void AskQuestion(int16 number) {
   LineText& question = Tables().Questions[number];
   LineText& answer = Tables().Answers[number];
   if (question == "NONE") return;
+  NoteQuestionsChange();
 
   std::string word = answer.str();
   std::erase(word, ' ');

@@ -1,10 +1,12 @@
 #include "engine/run_commands.h"
 
+#include "database/score.h"
 #include "database/verb_table.h"
 #include "database/world.h"
 #include "engine/command_trace.h"
 #include "engine/token_list.h"
 #include "parser/sentence.h"
+#include "platform/stop_signals.h"
 
 namespace plyx {
 namespace {
@@ -53,7 +55,15 @@ void RunCommands(ShortText& verb, ShortText& noun, ShortText& object) {
   if (call.Last < 0) return;
   call.Index = ClampIndex(call.Index);
 
+  // Tokens ask for the score and the load again and again; only play
+  // writes the world meanwhile.
+  const SumsCached sums;
+  // A legal game can keep this loop busy for a long time (every command
+  // asking for the score, redirections going round): a stop request ends
+  // it as it ends a wait for a key.
+  unsigned considered = 0;
   do {
+    if ((++considered & 15U) == 0) EndIfStopRequested();
     ++call.Index;
     // The scan ends after the last command.
     const CommandRecord* command =

@@ -142,17 +142,15 @@ ShortText MergeAdjective(WordList& list, int slot) {
   const ShortText& adjective = list[slot];
   const ShortText& noun = list[slot + 1];
   if (noun.empty()) return {};
-  auto named = [&](int16 n, const ShortText& ownAdjective) {
-    return NameMatches(n, noun.view()) && ownAdjective == adjective;
-  };
-  auto anyNamed = [&] {
-    for (int16 n : Nouns())
-      if (const NounRecord* record = NounAt(n); record && named(n, record->Adjective)) return true;
-    for (int16 c : Creatures())
-      if (const CreatureRecord* record = CreatureAt(c); record && named(c, record->Adjective)) return true;
-    return false;
-  };
-  if (!anyNamed()) return {};
+  bool found = false;
+  ForEachThingNamed(noun.view(), [&](int thing) {
+    if (const NounRecord* record = NounAt(thing))
+      found = record->Adjective == adjective;
+    else if (const CreatureRecord* creature = CreatureAt(thing))
+      found = creature->Adjective == adjective;
+    return !found;
+  });
+  if (!found) return {};
   ShortText merged = adjective;
   DeleteWord(list, slot);
   return merged;

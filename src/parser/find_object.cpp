@@ -29,13 +29,11 @@ bool ThingWords(int thing, ShortText& adjective, ShortText& name) {
   return false;
 }
 
-// Every noun, then every creature, in ascending order.
-template <typename Visit>
-void ForEachThing(Visit visit) {
-  for (int n = 200; n <= State().MaxNoun && n <= kMaxNounLimit; ++n)
-    if (!visit(n)) return;
-  for (int c = 300; c <= State().MaxCreature && c <= kMaxCreatureLimit; ++c)
-    if (!visit(c)) return;
+// The stored adjective of a noun or creature.
+const ShortText* AdjectiveOfThing(int thing) {
+  if (const NounRecord* noun = NounAt(thing)) return &noun->Adjective;
+  if (const CreatureRecord* creature = CreatureAt(thing)) return &creature->Adjective;
+  return nullptr;
 }
 
 void RecordCandidate(SentenceState& sentence, int thing) {
@@ -59,13 +57,11 @@ int16 FindObject(std::string_view word) {
   int matches = 0;
   int first = 0;
   int exact = 0;
-  ForEachThing([&](int t) {
-    if (!NameMatches(t, w)) return true;
+  ForEachThingNamed(w, [&](int t) {
     ++matches;
     if (first == 0) first = t;
-    ShortText adjective, name;
-    ThingWords(t, adjective, name);
-    if (adjective == sentence.ParsedAdjective.view()) {
+    const ShortText* adjective = AdjectiveOfThing(t);
+    if (adjective != nullptr && *adjective == sentence.ParsedAdjective.view()) {
       exact = t;
       return false;
     }
@@ -83,8 +79,8 @@ int16 FindObject(std::string_view word) {
     RecordCandidate(sentence, first);
   }
   int result = first;
-  ForEachThing([&](int t) {
-    if (t <= first || !NameMatches(t, w) || !IsPresent(static_cast<int16>(t))) return true;
+  ForEachThingNamed(w, [&](int t) {
+    if (t <= first || !IsPresent(static_cast<int16>(t))) return true;
     ++sentence.CandidateCount;  // at most 200 things: no overflow
     if (sentence.CandidateCount <= kMaxCandidates)
       RecordCandidate(sentence, t);

@@ -1,5 +1,7 @@
 #include "parser/listing.h"
 
+#include <array>
+
 #include "console/game_output.h"
 #include "console/line_editor.h"
 #include "database/queries.h"
@@ -44,19 +46,61 @@ ShortText LowerName(int number) {
   return ShortText(name);
 }
 
+namespace {
+
+// The nouns inside each noun, in ascending order, gathered in one pass:
+// a listing writes and pauses but moves nothing, and a deep chain of open
+// containers would otherwise be a pass over every noun for each level.
+struct Contents {
+  static constexpr int kNouns = kMaxNounLimit - 200 + 1;
+  std::array<int16, kNouns> first{}, next{}, last{};  // 0: none
+  Contents() {
+    for (int16 i : Nouns()) {
+      const NounRecord* noun = NounAt(i);
+      if (noun == nullptr || noun->Location < 200 || noun->Location > kMaxNounLimit) continue;
+      const std::size_t holder = static_cast<std::size_t>(noun->Location - 200);
+      if (last[holder] == 0)
+        first[holder] = static_cast<int16>(i);
+      else
+        next[static_cast<std::size_t>(last[holder] - 200)] = static_cast<int16>(i);
+      last[holder] = static_cast<int16>(i);
+    }
+  }
+};
+
+void ListNoun(const Contents& contents, int i, int place, int level);
+
+void ListNounsIn(const Contents& contents, int holder, int level) {
+  if (CountAt(static_cast<int16>(holder)) < 1) return;
+  for (int i = contents.first[static_cast<std::size_t>(holder - 200)]; i != 0;
+       i = contents.next[static_cast<std::size_t>(i - 200)])
+    ListNoun(contents, i, holder, level);
+}
+
+void ListNoun(const Contents& contents, int i, int place, int level) {
+  const NounRecord* noun = NounAt(i);
+  PauseWhenScreenFull();
+  GameWrite(Indent(level) + noun->ShortDescription.str());
+  if (level == 1 && !(noun->Position == "none"))
+    GameWrite(" (" + noun->Position.str() + ")");
+  if (level > 1) GameWrite(" (in the " + LowerName(place).str() + ")");
+  GameWriteLine(" ");
+  CountLine();
+  if (noun->IsOpen && level < kDeepestLevel) ListNounsIn(contents, i, level + 1);
+}
+
+}  // namespace
+
 void ListNounsAt(int place, int level) {
   if (CountAt(static_cast<int16>(place)) < 1) return;
+  const Contents contents;
+  if (IsNoun(place) && NounAt(place) != nullptr) {
+    ListNounsIn(contents, place, level);
+    return;
+  }
   for (int16 i : Nouns()) {
     const NounRecord* noun = NounAt(i);
-    if (noun == nullptr || noun->Location != place) continue;
-    PauseWhenScreenFull();
-    GameWrite(Indent(level) + noun->ShortDescription.str());
-    if (level == 1 && !(noun->Position == "none"))
-      GameWrite(" (" + noun->Position.str() + ")");
-    if (level > 1) GameWrite(" (in the " + LowerName(place).str() + ")");
-    GameWriteLine(" ");
-    CountLine();
-    if (noun->IsOpen && level < kDeepestLevel) ListNounsAt(i, level + 1);
+    if (noun != nullptr && noun->Location == place) ListNoun(contents, i, place, level);
   }
 }
 

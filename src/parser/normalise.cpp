@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "database/word_index.h"
 #include "database/world.h"
 #include "parser/sentence.h"
 
@@ -137,12 +138,14 @@ void NormaliseVerb(WordList& list) {
   const ShortText w = list[1];
   if (!w.empty()) {
     GameTables& tables = Tables();
-    // No early stop: a word given to several verbs is the highest one.
-    for (int i = 1; i <= kLastVerb; ++i) {
-      if (ListedIn(w.view(), tables.VerbSynonyms[i].view())) {
-        sentence.TypedVerb = w;
-        list.At(1) = tables.VerbNames[i];
-      }
+    // A word given to several verbs is the highest one.
+    int verb = 0;
+    if (!IndexedVerbSynonym(w.view(), verb))
+      for (int i = 1; i <= kLastVerb; ++i)
+        if (ListedIn(w.view(), tables.VerbSynonyms[i].view())) verb = i;
+    if (verb != 0) {
+      sentence.TypedVerb = w;
+      list.At(1) = tables.VerbNames[static_cast<std::size_t>(verb)];
     }
     if (const RoomRecord* room = RoomAt(State().CurrentRoom)) {
       if (ListedIn(w.view(), room->LocalSynonyms.view())) {

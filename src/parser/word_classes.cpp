@@ -1,5 +1,7 @@
 #include "parser/word_classes.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "database/record_ranges.h"
@@ -40,14 +42,8 @@ bool MatchesWords(bool hasSynonyms, std::string_view synonyms, std::string_view 
 
 // Decimal digits only, with a value that fits in 31 bits.
 bool IsWholeNumber(std::string_view w) {
-  if (w.empty()) return false;
-  long long value = 0;
-  for (char c : w) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + (c - '0');
-    if (value > 2147483647LL) return false;
-  }
-  return true;
+  std::optional<std::int64_t> value = DecimalValue(w, Signs::None);
+  return value && *value <= 2147483647LL;
 }
 
 }  // namespace
@@ -64,17 +60,16 @@ bool NameMatches(int thing, std::string_view word) {
 bool IsNounWord(std::string_view word) {
   const std::string w = TrimmedUpper(word);
   if (IsWholeNumber(w)) return true;
-  if (!w.empty())
-    for (int16 n : Nouns())
-      if (NameMatches(n, w)) return true;
-  return OneOf(w, kSpecialNouns);
+  bool named = false;
+  if (!w.empty()) ForEachThingNamed(w, [&](int thing) { return !(named = IsNoun(thing)); });
+  return named || OneOf(w, kSpecialNouns);
 }
 
 bool IsCreatureWord(std::string_view word) {
   if (word.empty()) return false;
-  for (int16 c : Creatures())
-    if (NameMatches(c, word)) return true;
-  return false;
+  bool named = false;
+  ForEachThingNamed(word, [&](int thing) { return !(named = IsCreature(thing)); });
+  return named;
 }
 
 bool IsNounOrCreature(std::string_view word) { return IsNounWord(word) || IsCreatureWord(word); }

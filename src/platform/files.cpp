@@ -24,14 +24,31 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::optional<std::string> FindSpelling(std::string_view name, bool (*accept)(const std::string& entry)) {
+  return FindSpellingIn({}, name, accept);
+}
+
+std::string AbsolutePath(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+  return ec ? path : absolute.string();
+}
+
+std::string PathIn(const std::string& directory, const std::string& name) {
+  return directory.empty() ? name : directory + "/" + name;
+}
+
+std::optional<std::string> FindSpellingIn(const std::string& directory, std::string_view name,
+                                          bool (*accept)(const std::string& path)) {
   const std::string exact(name);
   if (exact.empty()) return std::nullopt;
-  if (accept(exact)) return exact;
+  if (accept(PathIn(directory, exact))) return exact;
   std::optional<std::string> found;
   std::error_code ec;
-  for (std::filesystem::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
+  for (std::filesystem::directory_iterator it(directory.empty() ? "." : directory, ec), end;
+       !ec && it != end; it.increment(ec)) {
     std::string candidate = it->path().filename().string();
-    if (SameIgnoringCase(candidate, name) && accept(candidate) && (!found || candidate < *found))
+    if (SameIgnoringCase(candidate, name) && accept(PathIn(directory, candidate)) &&
+        (!found || candidate < *found))
       found = candidate;
   }
   return found;

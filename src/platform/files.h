@@ -18,6 +18,18 @@ namespace plyx {
 // on the directory's order; nullopt when there is none.
 std::optional<std::string> FindSpelling(std::string_view name, bool (*accept)(const std::string& entry));
 
+// The same in `directory` (empty: the current one); `accept` is given the
+// entry's path there, and the entry's name is the answer.
+std::optional<std::string> FindSpellingIn(const std::string& directory, std::string_view name,
+                                          bool (*accept)(const std::string& path));
+
+// `path` made absolute against the current directory (as it is when the
+// conversion fails).
+std::string AbsolutePath(const std::string& path);
+
+// `name` inside `directory`; `name` alone for an empty directory.
+std::string PathIn(const std::string& directory, const std::string& name);
+
 // The name on disk, in the current directory, of the file called `name`
 // in any letter case; the exact name when it exists; nullopt when none.
 std::optional<std::string> FindFile(std::string_view name);

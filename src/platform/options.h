@@ -14,6 +14,7 @@ struct Options {
   std::optional<std::uint32_t> seed;
   std::string printerFile;  // empty: the game's own NAME.PRN
   std::string recordFile;   // empty: the keys typed are not recorded
+  std::string savesFolder;  // empty: saved games beside the game (or in the player's folder)
   bool help = false;
   bool version = false;
   // The game for other programs: JSON lines, or an MCP server, on the
@@ -21,8 +22,11 @@ struct Options {
   bool json = false;
   bool mcp = false;
   // One line for each unknown "--" word and each --seed / --printer /
-  // --record without a usable value, in the order given; any of them shows the
-  // usage text after these lines.
+  // --record / --saves without a usable value (or with no game after it, since a
+  // value never takes the game's place), in the order given; any of them
+  // shows the usage text after these lines. A value is the next word or
+  // follows "=" (--seed=5); when only the usage is shown, printerFile,
+  // recordFile and savesFolder are empty, so that no file is touched.
   std::vector<std::string> mistakes;
   std::vector<std::string> gameArguments;
 };

@@ -12,16 +12,13 @@
 #include "saves/file_name.h"
 #include "saves/game_disk.h"
 #include "saves/saved_game.h"
+#include "saves/yes_answer.h"
 
 namespace plyx {
 namespace {
 
 constexpr std::size_t kListedNames = 31;
 constexpr int16 kNoRoomDescribed = 3000;
-
-bool AnswerIsYes(const std::string& answer) {
-  return !answer.empty() && (answer[0] == 'Y' || answer[0] == 'y');
-}
 
 void NotFound(const std::string& fileName) {
   GameWriteLine("File not found, can't restore " + fileName);
@@ -79,7 +76,7 @@ bool AskAndRestore(void (*describeRoom)()) {
     GameWriteLine(kNameRefusal);
     return false;
   }
-  const std::string fileName = base + ".$AV";
+  const std::string fileName = base + std::string(kSavedGameExtension);
   std::optional<std::string> nameOnDisk = FindEntry(fileName);
   bool diskSwapped = false;
   if (!nameOnDisk) {

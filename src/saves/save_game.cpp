@@ -12,6 +12,7 @@
 #include "saves/file_name.h"
 #include "saves/game_disk.h"
 #include "saves/saved_game.h"
+#include "saves/yes_answer.h"
 
 namespace plyx {
 namespace {
@@ -53,10 +54,6 @@ void WarnOfDiskSpace(std::int64_t tenths, std::int64_t free) {
   GameWriteLine(" ");
 }
 
-bool AnswerIsYes(const std::string& answer) {
-  return !answer.empty() && (answer[0] == 'Y' || answer[0] == 'y');
-}
-
 // Writes the file; on failure SaveCount goes back, since no save was made.
 void WriteSavedGame(const std::string& nameOnDisk) {
   WorldState& state = State();
@@ -87,7 +84,15 @@ void SaveGame() {
     GameWriteLine(kNameRefusal);
     return;
   }
-  std::string nameOnDisk = base + ".$AV";
+  if (!IsDosName(base)) {
+    GameWriteLine(kDosNameRefusal);
+    return;
+  }
+  if (std::string reason; !PrepareSavesFolder(reason)) {
+    GameWriteLine("Sorry, the game could not be saved. " + reason);
+    return;
+  }
+  std::string nameOnDisk = base + std::string(kSavedGameExtension);
 
   std::int64_t need = kNewFileTenths;
   std::int64_t free = FreeBytes();

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "database/change_journal.h"
 #include "database/session_state.h"
 #include "database/loader.h"
+#include "database/text.h"
 #include "saves/saved_layout.h"
 
 namespace plyx {
@@ -75,17 +77,9 @@ class LineReader {
   std::optional<std::int64_t> Decimal(std::int64_t low, std::int64_t high) {
     auto line = NextLine();
     if (!line) return std::nullopt;
-    std::string_view digits = *line;
-    const bool negative = !digits.empty() && digits.front() == '-';
-    if (negative) digits.remove_prefix(1);
-    if (digits.empty() || digits.size() > 18) return Fail();
-    std::int64_t value = 0;
-    for (char c : digits) {
-      if (c < '0' || c > '9') return Fail();
-      value = value * 10 + (c - '0');
-    }
-    if (negative) value = -value;
-    if (value < low || value > high) return Fail();
+    const std::optional<std::int64_t> value = DecimalValue(*line, Signs::MinusOnly);
+    const std::size_t digits = line->size() - (!line->empty() && line->front() == '-' ? 1 : 0);
+    if (!value || digits > 18 || *value < low || *value > high) return Fail();
     return value;
   }
 
@@ -261,6 +255,8 @@ ReadResult ReadSavedGameText(std::string_view bytes, const GameIdentity& game) {
 }
 
 void ApplySavedGame(const SavedGame& saved) {
+  // The whole world changes at once: UNDO takes the restore back whole.
+  KeepAllRecords();
   const auto copy = [](auto&, auto& to, const auto& from) { to = from; };
   PairLines(saved::kStateLines, State(), saved.World, copy);
   State().RestoreCount = Add16(saved.World.RestoreCount, 1);

@@ -8,6 +8,7 @@
 #include "database/world.h"
 #include "descriptions/description_printer.h"
 #include "platform/console.h"
+#include "saves/yes_answer.h"
 #include "session/turn_state.h"
 #include "verbs/score_report.h"
 
@@ -69,7 +70,7 @@ void OfferRestart() {
   GameWrite(kTryAgain);
   const std::string answer = ReadAnswerOrEmpty();
   GameWriteLine(" ");
-  if (!answer.empty() && (answer[0] == 'Y' || answer[0] == 'y')) {
+  if (AnswerIsYes(answer)) {
     ComeBack();
   } else {
     state.PlayerDead = true;

@@ -6,6 +6,7 @@
 
 #include "api/for_programs.h"
 #include "platform/options.h"
+#include "platform/own_lines.h"
 #include "platform/plain/plain_console.h"
 #include "platform/recording_console.h"
 #include "platform/standard_streams.h"
@@ -24,24 +25,17 @@ int main(int argc, char** argv) {
   if (!options.plain && plyx::StandardStreamsAreTerminals()) {
     std::string whyNot;
     terminal = plyx::OpenTerminalConsole(whyNot);
-    if (!terminal) std::cout << whyNot << std::endl;
+    if (!terminal) std::cerr << whyNot << std::endl;
   }
   // Asked once the terminal console has given way, when the terminal has
   // its own modes back.
   plyx::PlainConsole plain(plyx::StandardInput(), std::cout, plyx::StandardInputEchoes(),
                           plyx::StandardInputIsTerminal());
   plyx::Console* console = terminal ? terminal.get() : static_cast<plyx::Console*>(&plain);
-  // A line of the program's own while the terminal console draws would be
-  // drawn over: it is said once the terminal is back.
-  std::string saidAfterTheTerminal;
-  auto say = [&](const std::string& line) {
-    if (terminal) {
-      saidAfterTheTerminal += line + "\n";
-      return;
-    }
-    plain.Flush();
-    std::cerr << line << std::endl;
-  };
+  // The program's own lines wait while the full screen holds the terminal:
+  // drawn over, they would be lost; they are said once it is back.
+  plyx::RouteOwnLines([&plain] { plain.Flush(); }, terminal != nullptr);
+  auto say = [](const std::string& line) { plyx::SayOwnLine(line); };
   std::unique_ptr<plyx::RecordingConsole> recorder;
   if (!options.recordFile.empty()) {
     recorder = std::make_unique<plyx::RecordingConsole>(*console, options.recordFile, say);
@@ -59,8 +53,9 @@ int main(int argc, char** argv) {
   }
   plain.Flush();
   plyx::SetConsole(nullptr);
+  // The terminal given back, the lines that waited for it go out.
   recorder.reset();
   terminal.reset();
-  std::cerr << saidAfterTheTerminal << std::flush;
+  plyx::WriteHeldOwnLines();
   return 0;
 }

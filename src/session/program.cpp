@@ -7,6 +7,9 @@
 #include "database/random.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/disk.h"
+#include "platform/files.h"
+#include "platform/own_lines.h"
 #include "platform/printer_file.h"
 #include "platform/program_end.h"
 #include "session/ending.h"
@@ -21,12 +24,13 @@ void RunProgram(const Options& options) {
   OpenKeyboardStream();
   // Taken while the directory the program was started in is current.
   if (!options.printerFile.empty()) ThePrinterFile().SetPath(options.printerFile, Links::Followed);
+  if (!options.savesFolder.empty()) UseSavesFolder(AbsolutePath(options.savesFolder), false);
   SeedRandom(options.seed ? *options.seed : SeedFromClock());
   try {
     if (options.version) {
       GameWriteLine(VersionLine());
     } else if (options.help || !options.mistakes.empty()) {
-      for (const auto& mistake : options.mistakes) GameWriteLine(mistake);
+      for (const auto& mistake : options.mistakes) SayOwnLine(mistake);
       WriteUsageText();
       if (options.help)
         for (const auto& line : OptionHelpLines()) GameWriteLine(line);

@@ -10,7 +10,9 @@
 #include "database/world.h"
 #include "descriptions/description_printer.h"
 #include "platform/console.h"
+#include "platform/disk.h"
 #include "platform/files.h"
+#include "platform/own_lines.h"
 #include "platform/printer_file.h"
 #include "platform/program_end.h"
 #include "session/installed_demo.h"
@@ -173,7 +175,7 @@ void CheckGameFiles(std::string_view name) {
   // The lines above name no file; the path, as the player gave it, shows
   // where the game was looked for.
   if (!target.empty() && target.back() != '/') target += '/';
-  GameWriteLine("plyx: no game file " + target + GameFileName(".D$$"));
+  SayOwnLine("plyx: no game file " + target + GameFileName(".D$$"));
   EndProgram();
 }
 
@@ -273,9 +275,19 @@ void StartUp(const std::vector<std::string>& arguments) {
   Session().GameLoaded = false;
   OpenGameOutput();
   ParseArguments(arguments);
-  // The game's own printer file, in its directory, unless --printer named one.
-  if (ThePrinterFile().Path().empty())
-    ThePrinterFile().SetPath(FindFile(GameFileName(".PRN")).value_or(GameFileName(".PRN")));
+  // A game directory the player cannot write into keeps its saved games
+  // and its printer file in the player's own folder (unless --saves named
+  // one).
+  if (SavesFolder().empty() && !CurrentDirectoryIsWritable())
+    UseSavesFolder(PlayersFolderFor(Session().BaseName), true);
+  // The game's own printer file, in its directory or that folder, unless
+  // --printer named one.
+  if (ThePrinterFile().Path().empty()) {
+    if (SavesFolder().empty())
+      ThePrinterFile().SetPath(FindFile(GameFileName(".PRN")).value_or(GameFileName(".PRN")));
+    else
+      ThePrinterFile().SetPath(PathIn(SavesFolder(), GameFileName(".PRN")));
+  }
   HideCursor();
   State().LastDescribedRoom = 1000;
   ShowTitle();

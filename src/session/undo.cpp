@@ -1,13 +1,10 @@
 #include "session/undo.h"
 
-#include <algorithm>
-#include <array>
-#include <deque>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "console/game_output.h"
+#include "database/change_journal.h"
 #include "database/random.h"
 #include "database/record_fields.h"
 #include "database/world.h"
@@ -16,6 +13,7 @@
 #include "parser/word_classes.h"
 #include "parser/word_list.h"
 #include "session/turn_state.h"
+#include "session/undo_snapshot.h"
 #include "verbs/room_view.h"
 
 namespace plyx {
@@ -23,77 +21,78 @@ namespace {
 
 constexpr std::size_t kUndoLines = 100;
 
-// The record fields that play changes (the field tables say which);
-// every other field is as the game files gave it from loading to the end,
-// so a snapshot leaves it out and costs a turn little time and a hundred
-// lines little memory.
-using RoomState = PlayState<RoomRecord>;
-using NounState = PlayState<NounRecord>;
-using CreatureState = PlayState<CreatureRecord>;
-template <typename Record>
-PlayState<Record> StateOf(const Record& r) {
-  return PlayStateOf(r);
-}
-template <typename Record>
-void PutState(Record& r, const PlayState<Record>& s) {
-  PutPlayState(r, s);
-}
+// The snapshots of the last lines in a ring, with one slot more for the
+// line being read: a slot is taken again for every line, so its texts keep
+// their storage and a line allocates nothing.
+class LineSnapshots {
+ public:
+  void TakeBeforeLine() {
+    Ring();
+    ring_[Slot(count_)].Retake();
+    pending_ = true;
+  }
+  void KeepLine() {
+    if (!pending_) return;
+    pending_ = false;
+    if (count_ == kUndoLines) {
+      ring_[first_].Forget();
+      first_ = Slot(1);
+      --count_;
+    }
+    ++count_;
+  }
+  // Puts the last kept line's snapshot back and forgets it; false when
+  // there is none that can be put back.
+  bool UndoLast() {
+    DropPending();
+    if (count_ == 0) return false;
+    GameSnapshot& last = ring_[Slot(count_ - 1)];
+    const bool restored = last.Restore();
+    if (!restored) {
+      Forget();
+      return false;
+    }
+    last.Forget();
+    --count_;
+    return true;
+  }
+  void Forget() {
+    for (GameSnapshot& s : ring_) s.Forget();
+    first_ = count_ = 0;
+    pending_ = false;
+  }
+  // Where the kept lines stand, and back there: the lines kept since are
+  // forgotten (and, had the ring been full, its oldest line with them).
+  struct Position {
+    std::size_t first = 0, count = 0;
+    friend bool operator==(const Position&, const Position&) = default;
+  };
+  Position Where() const { return {first_, count_}; }
+  void GoBackTo(Position p) {
+    DropPending();
+    Ring();
+    first_ = p.first;
+    count_ = p.count;
+    // Every slot outside the kept lines is free again.
+    for (std::size_t k = count_; k < ring_.size(); ++k) ring_[Slot(k)].Forget();
+  }
 
-// The questions and answers change only when a question is first asked, so
-// the lines share one copy until they differ.
-struct QuestionTables {
-  std::array<LineText, kQuestionCount + 1> Questions, Answers;
+ private:
+  void Ring() {
+    if (ring_.empty()) ring_.resize(kUndoLines + 1);
+  }
+  void DropPending() {
+    if (pending_) ring_[Slot(count_)].Forget();
+    pending_ = false;
+  }
+  std::size_t Slot(std::size_t k) const { return (first_ + k) % ring_.size(); }
+
+  std::vector<GameSnapshot> ring_;
+  std::size_t first_ = 0, count_ = 0;
+  bool pending_ = false;
 };
 
-struct GameSnapshot {
-  WorldState World;
-  SentenceState Words;
-  TurnState Line;
-  std::vector<RoomState> Rooms;
-  std::vector<NounState> Nouns;
-  std::vector<CreatureState> Creatures;
-  std::shared_ptr<const QuestionTables> Asked;
-};
-
-std::shared_ptr<const QuestionTables> g_lastAsked;
-
-std::shared_ptr<const QuestionTables> CurrentQuestions() {
-  const GameTables& t = Tables();
-  if (!g_lastAsked || g_lastAsked->Questions != t.Questions || g_lastAsked->Answers != t.Answers)
-    g_lastAsked = std::make_shared<const QuestionTables>(QuestionTables{t.Questions, t.Answers});
-  return g_lastAsked;
-}
-
-GameSnapshot Snapshot() {
-  GameSnapshot s{State(), Sentence(), Turn(), {}, {}, {}, CurrentQuestions()};
-  for (int r = 2; r <= State().MaxRoom; ++r)
-    if (const RoomRecord* room = RoomAt(r)) s.Rooms.push_back(StateOf(*room));
-  for (int n = 200; n <= State().MaxNoun; ++n)
-    if (const NounRecord* noun = NounAt(n)) s.Nouns.push_back(StateOf(*noun));
-  for (int c = 300; c <= State().MaxCreature; ++c)
-    if (const CreatureRecord* creature = CreatureAt(c)) s.Creatures.push_back(StateOf(*creature));
-  return s;
-}
-
-void PutBack(const GameSnapshot& s) {
-  State() = s.World;
-  Sentence() = s.Words;
-  Turn() = s.Line;
-  Tables().Questions = s.Asked->Questions;
-  Tables().Answers = s.Asked->Answers;
-  std::size_t k = 0;
-  for (int r = 2; r <= State().MaxRoom; ++r)
-    if (RoomRecord* room = RoomAt(r)) PutState(*room, s.Rooms[k++]);
-  k = 0;
-  for (int n = 200; n <= State().MaxNoun; ++n)
-    if (NounRecord* noun = NounAt(n)) PutState(*noun, s.Nouns[k++]);
-  k = 0;
-  for (int c = 300; c <= State().MaxCreature; ++c)
-    if (CreatureRecord* creature = CreatureAt(c)) PutState(*creature, s.Creatures[k++]);
-}
-
-std::deque<GameSnapshot> g_lines;
-std::optional<GameSnapshot> g_beforeLine;
+LineSnapshots g_lines;
 
 // Does the game give the word UNDO a meaning of its own? The verb
 // normalisation (synonyms, local synonyms, abbreviations) runs on a copy
@@ -111,24 +110,17 @@ bool GameKnowsUndo() {
 
 bool IsUndoLine(const LineText& line) { return line == "UNDO" && !GameKnowsUndo(); }
 
-void TakeLineSnapshot() { g_beforeLine = Snapshot(); }
+void TakeLineSnapshot() { g_lines.TakeBeforeLine(); }
 
-void KeepLineSnapshot() {
-  if (!g_beforeLine) return;
-  g_lines.push_back(std::move(*g_beforeLine));
-  g_beforeLine.reset();
-  if (g_lines.size() > kUndoLines) g_lines.pop_front();
-}
+void KeepLineSnapshot() { g_lines.KeepLine(); }
 
 void UndoLastLine() {
-  g_beforeLine.reset();
   GameWriteLine(" ");
-  if (g_lines.empty()) {
+  // A snapshot of a world since replaced cannot be put back.
+  if (!g_lines.UndoLast()) {
     GameWriteLine("There is nothing to undo.");
     return;
   }
-  PutBack(g_lines.back());
-  g_lines.pop_back();
   GameWriteLine("Previous turn undone.");
   GameWriteLine(" ");
   Sentence().ParsedVerb = "LOOK";
@@ -137,41 +129,121 @@ void UndoLastLine() {
 }
 
 void ForgetUndo() {
-  g_lines.clear();
-  g_beforeLine.reset();
-  g_lastAsked.reset();
+  g_lines.Forget();
+  ForgetSnapshots();
+}
+
+// The record fields that play changes, of every record, for comparing.
+struct PlayRecords {
+  std::vector<PlayState<RoomRecord>> Rooms;
+  std::vector<PlayState<NounRecord>> Nouns;
+  std::vector<PlayState<CreatureRecord>> Creatures;
+  friend bool operator==(const PlayRecords&, const PlayRecords&) = default;
+};
+
+PlayRecords PlayRecordsNow() {
+  PlayRecords p;
+  for (int r = 2; r <= State().MaxRoom; ++r)
+    if (const RoomRecord* room = RoomAt(r)) p.Rooms.push_back(PlayStateOf(*room));
+  for (int n = 200; n <= State().MaxNoun; ++n)
+    if (const NounRecord* noun = NounAt(n)) p.Nouns.push_back(PlayStateOf(*noun));
+  for (int c = 300; c <= State().MaxCreature; ++c)
+    if (const CreatureRecord* creature = CreatureAt(c)) p.Creatures.push_back(PlayStateOf(*creature));
+  return p;
+}
+
+// The records now have the play fields of `p`, compared in place.
+bool RecordsPlayAs(const PlayRecords& p) {
+  std::size_t k = 0;
+  for (int r = 2; r <= State().MaxRoom; ++r)
+    if (const RoomRecord* room = RoomAt(r); room && !(k < p.Rooms.size() && PlayStateOf(*room) == p.Rooms[k++]))
+      return false;
+  k = 0;
+  for (int n = 200; n <= State().MaxNoun; ++n)
+    if (const NounRecord* noun = NounAt(n); noun && !(k < p.Nouns.size() && PlayStateOf(*noun) == p.Nouns[k++]))
+      return false;
+  k = 0;
+  for (int c = 300; c <= State().MaxCreature; ++c)
+    if (const CreatureRecord* creature = CreatureAt(c);
+        creature && !(k < p.Creatures.size() && PlayStateOf(*creature) == p.Creatures[k++]))
+      return false;
+  return true;
 }
 
 struct StateSnapshot {
-  GameSnapshot Now;
+  GameSnapshot Game;  // what is put back
+  GameImage Image;    // what is compared, byte for byte
+  PlayRecords Played; // what play changes, compared for valid actions
+  std::uint64_t Changes = 0;  // RecordChangeCount() when taken
   std::uint64_t Random = 0;
   bool HasLines = false;
-  std::deque<GameSnapshot> Lines;
+  LineSnapshots::Position Lines;
 };
 
-std::shared_ptr<const StateSnapshot> TakeStateSnapshot(bool withUndoLines) {
-  auto s = std::make_shared<StateSnapshot>(StateSnapshot{Snapshot(), RandomState(), withUndoLines, {}});
-  if (withUndoLines) s->Lines = g_lines;
+std::shared_ptr<const StateSnapshot> TakeStateSnapshot(bool withUndoLines, bool restorable) {
+  auto s = std::make_shared<StateSnapshot>();
+  if (restorable) s->Game = GameSnapshot::Take();
+  s->Image = CopyGame();
+  s->Played = PlayRecordsNow();
+  s->Changes = RecordChangeCount();
+  s->Random = RandomState();
+  s->HasLines = withUndoLines;
+  if (withUndoLines) s->Lines = g_lines.Where();
   return s;
-}
-
-void RestoreStateSnapshot(const StateSnapshot& snapshot) {
-  PutBack(snapshot.Now);
-  SetRandomState(snapshot.Random);
-  if (snapshot.HasLines) g_lines = snapshot.Lines;
-  g_beforeLine = snapshot.Now;
 }
 
 namespace {
 
-bool SameRecords(const GameSnapshot& a, const GameSnapshot& b) {
-  return a.Rooms == b.Rooms && a.Nouns == b.Nouns && a.Creatures == b.Creatures;
+// Writes back the play fields of every record that differs from `saved`,
+// keeping the old ones in the journal, so that the marks taken since stay
+// good without the journal keeping a rollback of everything since.
+template <typename Record, typename At>
+void PutPlayBack(int first, int last, At at, const std::vector<PlayState<Record>>& saved) {
+  std::size_t k = 0;
+  for (int n = first; n <= last && k < saved.size(); ++n) {
+    Record* record = at(n);
+    if (record == nullptr) continue;
+    const PlayState<Record>& was = saved[k++];
+    if (PlayStateOf(*record) == was) continue;
+    KeepRecord(*record);
+    PutPlayState(*record, was);
+  }
 }
 
-bool SameSnapshot(const GameSnapshot& a, const GameSnapshot& b) {
-  return a.World == b.World && a.Words == b.Words && a.Line == b.Line && SameRecords(a, b) &&
-         a.Asked->Questions == b.Asked->Questions && a.Asked->Answers == b.Asked->Answers;
+}  // namespace
+
+bool RestoreStateSnapshotByValue(const StateSnapshot& snapshot) {
+  if (snapshot.HasLines) g_lines.GoBackTo(snapshot.Lines);
+  const GameImage& image = snapshot.Image;
+  PutPlayBack<RoomRecord>(2, State().MaxRoom, [](int n) { return RoomAt(n); }, snapshot.Played.Rooms);
+  PutPlayBack<NounRecord>(200, State().MaxNoun, [](int n) { return NounAt(n); }, snapshot.Played.Nouns);
+  PutPlayBack<CreatureRecord>(300, State().MaxCreature, [](int n) { return CreatureAt(n); },
+                              snapshot.Played.Creatures);
+  State() = image.World;
+  Sentence() = image.Words;
+  Turn() = image.Line;
+  if (Tables().Questions != image.Asked.Questions || Tables().Answers != image.Asked.Answers) {
+    NoteQuestionsChange();
+    Tables().Questions = image.Asked.Questions;
+    Tables().Answers = image.Asked.Answers;
+  }
+  SetRandomState(snapshot.Random);
+  g_lines.TakeBeforeLine();
+  return true;
 }
+
+bool RestoreStateSnapshot(const StateSnapshot& snapshot) {
+  if (!snapshot.Game.Restorable()) return false;
+  // The lines kept since go first, so that no later mark makes the journal
+  // keep the rollback itself.
+  if (snapshot.HasLines) g_lines.GoBackTo(snapshot.Lines);
+  if (!snapshot.Game.Restore()) return false;
+  SetRandomState(snapshot.Random);
+  g_lines.TakeBeforeLine();
+  return true;
+}
+
+namespace {
 
 // The world as play leaves it, without what changes on every line or only
 // on the screen.
@@ -191,27 +263,15 @@ WorldState PlayedWorld(WorldState world) {
 
 bool SameState(const StateSnapshot& a, const StateSnapshot& b, StateCompared how) {
   if (how == StateCompared::WhatPlayChanges)
-    return PlayedWorld(a.Now.World) == PlayedWorld(b.Now.World) && SameRecords(a.Now, b.Now);
-  if (!SameSnapshot(a.Now, b.Now) || a.Random != b.Random || a.HasLines != b.HasLines) return false;
-  return std::equal(a.Lines.begin(), a.Lines.end(), b.Lines.begin(), b.Lines.end(), SameSnapshot);
+    return PlayedWorld(a.Image.World) == PlayedWorld(b.Image.World) && a.Played == b.Played;
+  return a.Image == b.Image && a.Random == b.Random && a.HasLines == b.HasLines && a.Lines == b.Lines;
 }
 
 bool SameAsNow(const StateSnapshot& snapshot, StateCompared how) {
   if (how == StateCompared::Everything) return SameState(*TakeStateSnapshot(snapshot.HasLines), snapshot, how);
-  const GameSnapshot& s = snapshot.Now;
-  if (!(PlayedWorld(State()) == PlayedWorld(s.World))) return false;
-  std::size_t k = 0;
-  for (int r = 2; r <= State().MaxRoom; ++r)
-    if (const RoomRecord* room = RoomAt(r); room && !(k < s.Rooms.size() && StateOf(*room) == s.Rooms[k++])) return false;
-  k = 0;
-  for (int n = 200; n <= State().MaxNoun; ++n)
-    if (const NounRecord* noun = NounAt(n); noun && !(k < s.Nouns.size() && StateOf(*noun) == s.Nouns[k++])) return false;
-  k = 0;
-  for (int c = 300; c <= State().MaxCreature; ++c)
-    if (const CreatureRecord* creature = CreatureAt(c);
-        creature && !(k < s.Creatures.size() && StateOf(*creature) == s.Creatures[k++]))
-      return false;
-  return true;
+  if (!(PlayedWorld(State()) == PlayedWorld(snapshot.Image.World))) return false;
+  // No record field written since: the records are as they were.
+  return RecordChangeCount() == snapshot.Changes || RecordsPlayAs(snapshot.Played);
 }
 
 }  // namespace plyx

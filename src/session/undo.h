@@ -29,11 +29,19 @@ void ForgetUndo();
 // business; it includes the random numbers' state and, when asked for,
 // the lines UNDO can take back.
 struct StateSnapshot;
-std::shared_ptr<const StateSnapshot> TakeStateSnapshot(bool withUndoLines);
+// A snapshot that is not `restorable` is only compared, and costs the
+// journal nothing.
+std::shared_ptr<const StateSnapshot> TakeStateSnapshot(bool withUndoLines, bool restorable = true);
 // Puts the state back; the lines UNDO can take back too when the snapshot
-// holds them. The line being read starts from this state (UNDO after it
-// comes back here).
-void RestoreStateSnapshot(const StateSnapshot& snapshot);
+// holds them (all but, when a hundred were kept, the oldest). The line
+// being read starts from this state (UNDO after it comes back here).
+// False, and nothing changed, when the snapshot can no longer be put back.
+bool RestoreStateSnapshot(const StateSnapshot& snapshot);
+// The same, for a snapshot kept long (one that need not be restorable):
+// the records' play fields are written back by value, costing what differs
+// from now, so that restoring many long-kept snapshots in any order does
+// not make the journal keep each rollback.
+bool RestoreStateSnapshotByValue(const StateSnapshot& snapshot);
 enum class StateCompared {
   Everything,       // byte for byte, UNDO's lines included when both hold them
   WhatPlayChanges,  // the world and its records; not the move counter, the

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "console/game_output.h"
+#include "database/change_journal.h"
 #include "database/text.h"
 #include "database/world.h"
 #include "parser/find_object.h"
@@ -44,7 +45,7 @@ void DoAttack(std::string_view noun, std::string_view preposition, std::string_v
     GameWriteLine(words.Angry1 + " at me, preparing to respond with an attack. ");
     GameWriteLine("I leap out of the way just in time.");
     GameWriteLine(" ");
-    creature->TimesAttacked = Add16(creature->TimesAttacked, 1);
+    Change(creature->TimesAttacked, Add16(creature->TimesAttacked, 1));
   } else {
     GameWriteLine("strangle " + words.Obj + ". " + words.Cap + " writhes in my fingers, and slips");
     GameWriteLine("free, scratching me in the process. " + words.Cap + " crawls away");

@@ -2,6 +2,7 @@
 
 #include "console/game_output.h"
 #include "console/transcript.h"
+#include "database/change_journal.h"
 #include "database/world.h"
 #include "saves/restore_game.h"
 #include "saves/save_game.h"
@@ -33,7 +34,7 @@ bool All(W w) { return w.noun == "ALL"; }
 
 // LOOK describes the room afresh at the end of the turn.
 void Look(W) {
-  if (RoomRecord* room = RoomAt(State().CurrentRoom)) room->Seen = false;
+  if (RoomRecord* room = RoomAt(State().CurrentRoom)) Change(room->Seen, false);
 }
 
 void ExamineHere(W w) {

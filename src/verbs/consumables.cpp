@@ -64,7 +64,7 @@ void DoEat(std::string_view word) { Swallow(kEat, word, true); }
 void DoDrink(std::string_view word) { Swallow(kDrink, word, true); }
 
 void Consume(std::string_view lowerWord) {
-  GameWriteLine("The " + std::string(lowerWord) + " slides down my throat. Hmm ... I'm full.");
+  GameWriteLine("The " + std::string(lowerWord) + " slides down my throat. Hmmm ... I'm full.");
   const int16 n = FindObject(TrimmedUpper(lowerWord));
   const NounRecord* noun = NounAt(n);
   if (noun == nullptr) return;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/game_output.h"
+#include "database/change_journal.h"
 #include "database/record_ranges.h"
 #include "database/world.h"
 #include "verbs/creature_words.h"
@@ -17,13 +18,13 @@ void TakeTurn(int16 c, CreatureRecord& creature) {
   if (facing && creature.TimesAttacked >= creature.AttacksTolerated) {
     CreatureStrikes(c);
   } else if (facing && creature.Patience > 0) {
-    creature.TurnsWaited = Add16(creature.TurnsWaited, 1);
+    Change(creature.TurnsWaited, Add16(creature.TurnsWaited, 1));
     if (creature.TurnsWaited == creature.Patience)
       CreatureStrikes(c);
     else if (creature.TurnsWaited > creature.Patience - 3)
       GameWriteLine("  The " + LowerName(creature) + " seems to be getting angrier!");
   } else {
-    creature.TurnsWaited = 0;
+    Change(creature.TurnsWaited, 0);
   }
 }
 
@@ -54,9 +55,9 @@ void CreatureStrikes(int16 c) {
     GameWriteLine("shifts into gear and attacks me viciously.");
   }
   if (creature->TimesAttacked >= creature->AttacksTolerated)
-    creature->TimesAttacked = 0;
+    Change(creature->TimesAttacked, 0);
   else
-    creature->TurnsWaited = 0;
+    Change(creature->TurnsWaited, 0);
   State().PlayerDead = true;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/game_output.h"
+#include "database/change_journal.h"
 #include "database/queries.h"
 #include "database/text.h"
 #include "database/world.h"
@@ -38,7 +39,7 @@ void Flip(const Switch& s, std::string_view word) {
   if (noun->IsOn == s.on) {
     ending = own ? s.alreadyOwn : s.alreadyTurn;
   } else {
-    noun->IsOn = s.on;
+    Change(noun->IsOn, s.on);
     ending = own ? s.nowOwn : s.nowTurn;
   }
   GameWriteLine("The " + w + " " + std::string(IsAreOf(n)) + std::string(ending));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/game_output.h"
+#include "database/change_journal.h"
 #include "database/queries.h"
 #include "database/text.h"
 #include "database/world.h"
@@ -22,7 +23,7 @@ void DoDrop(std::string_view word) {
     const int16 here = State().CurrentRoom;
     AdjustCount(noun->Location, -1);
     AdjustCount(here, 1);
-    noun->Location = here;
+    Change(noun->Location, here);
     GameWriteLine("I " + TypedVerbWord() + " " + TheWithAdjective(n, w) + ".");
     return;
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/game_output.h"
+#include "database/change_journal.h"
 #include "database/queries.h"
 #include "database/text.h"
 #include "database/world.h"
@@ -110,7 +111,7 @@ void LockOrUnlock(const LockVerb& v, std::string_view noun, std::string_view pre
     GameWriteLine("I can't seem to " + std::string(v.verb) + " the " + w + " with the " + ow + ".");
     return;
   }
-  thing->IsLocked = v.locking;
+  Change(thing->IsLocked, v.locking);
   if (v.locking)
     GameWriteLine("I have now locked " + TheWithAdjective(n, w) + " securely with the " + ow + ".");
   else

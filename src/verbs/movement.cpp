@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/game_output.h"
+#include "database/directions.h"
 #include "database/queries.h"
 #include "database/record_ranges.h"
 #include "database/verb_table.h"
@@ -16,17 +17,6 @@ namespace {
 
 // Exit values above this name the message (value - 1000) instead of a way.
 constexpr int16 kMessageExitBase = 1000;
-
-struct ExitWord {
-  std::string_view verb;
-  Direction direction;
-};
-
-constexpr std::array<ExitWord, kDirectionCount> kExitVerbs = {{
-    {"NORTH", kNorth}, {"SOUTH", kSouth}, {"EAST", kEast}, {"WEST", kWest},
-    {"NORTHEAST", kNorthEast}, {"NORTHWEST", kNorthWest}, {"SOUTHEAST", kSouthEast},
-    {"SOUTHWEST", kSouthWest}, {"UP", kUp}, {"DOWN", kDown}, {"ENTER", kEnter}, {"EXIT", kExit},
-}};
 
 // The listing goes round the compass from north, then up, down, in, out.
 struct ListedExit {
@@ -44,8 +34,8 @@ constexpr std::array<ListedExit, kDirectionCount> kListingOrder = {{
 int16 ExitValue(std::string_view direction) {
   const RoomRecord* room = RoomAt(State().CurrentRoom);
   if (!room) return 0;
-  for (const ExitWord& exit : kExitVerbs)
-    if (exit.verb == direction) return room->Exits[exit.direction];
+  for (int d = 0; d < kDirectionCount; ++d)
+    if (kDirectionNames[d] == direction) return room->Exits[d];
   return 0;
 }
 
@@ -60,12 +50,6 @@ int16 Blocker() {
 }
 
 }  // namespace
-
-std::string_view ExitVerb(int direction) {
-  for (const ExitWord& word : kExitVerbs)
-    if (word.direction == direction) return word.verb;
-  return {};
-}
 
 bool IsMovementVerb(std::string_view verb) {
   const int16 index = VerbIndex(verb);

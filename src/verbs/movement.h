@@ -4,10 +4,6 @@
 
 namespace plyx {
 
-// The movement verb of an exit direction (NORTH for kNorth); empty for
-// anything else.
-std::string_view ExitVerb(int direction);
-
 // NORTH .. EXIT and SPECIAL, the verbs that move the player.
 bool IsMovementVerb(std::string_view verb);
 

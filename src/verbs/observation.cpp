@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/game_output.h"
+#include "database/change_journal.h"
 #include "database/queries.h"
 #include "database/world.h"
 #include "descriptions/description_printer.h"
@@ -76,7 +77,7 @@ void SpecialMove(int16 room) {
   if (Tables().RoomSpecial[static_cast<std::size_t>(room)].HasText()) ShowDescription(TextKind::Special, room);
   MoveFollowers(State().CurrentRoom, room);
   State().CurrentRoom = room;
-  destination->Seen = false;
+  Change(destination->Seen, false);
 }
 
 }  // namespace plyx

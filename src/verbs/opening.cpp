@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/game_output.h"
+#include "database/change_journal.h"
 #include "database/queries.h"
 #include "database/text.h"
 #include "database/world.h"
@@ -68,13 +69,13 @@ void Open(std::string_view noun, std::string_view preposition, std::string_view 
       // Naming no tool never opens a lock, not even one whose Key is 0.
       GameWriteLine("I can't open the " + w + " with the " + ow + "!");
     } else {
-      thing->IsLocked = false;
-      thing->IsOpen = true;
+      Change(thing->IsLocked, false);
+      Change(thing->IsOpen, true);
       GameWriteLine("I have opened " + TheWithAdjective(n, w) + " with the " + ow + ".");
     }
     return;
   }
-  thing->IsOpen = true;
+  Change(thing->IsOpen, true);
   GameWriteLine("The " + AdjectiveOf(n) + " " + w + " " + std::string(IsAreOf(n)) + " now open.");
 }
 
@@ -104,7 +105,7 @@ void Close(std::string_view noun, bool allForm) {
     GameWriteLine("The " + w + " isn't open!");
     return;
   }
-  thing->IsOpen = false;
+  Change(thing->IsOpen, false);
   GameWriteLine("The " + AdjectiveOf(n) + " " + w + " " + std::string(IsAreOf(n)) + " now closed.");
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/game_output.h"
+#include "database/change_journal.h"
 #include "database/queries.h"
 #include "database/record_ranges.h"
 #include "database/text.h"
@@ -61,11 +62,11 @@ void ForgetPlacesAgainst(int16 anchor) {
   for (int16 n : Nouns()) {
     NounRecord* other = NounAt(n);
     if (other != nullptr && other->AnchorNoun == anchor) {
-      other->AnchorNoun = 0;
-      other->Position = "none";
+      Change(other->AnchorNoun, 0);
+      Change(other->Position, "none");
     }
   }
-  record->IsAnchor = false;
+  Change(record->IsAnchor, false);
 }
 
 // Moves the thing, keeping the counts. When it changes its place, what
@@ -74,7 +75,7 @@ void MoveNoun(int16 n, NounRecord& thing, int16 dest) {
   if (thing.Location != dest) ForgetPlacesAgainst(n);
   AdjustCount(thing.Location, -1);
   AdjustCount(dest, 1);
-  thing.Location = dest;
+  Change(thing.Location, dest);
 }
 
 void PutInto(const Placing& put, std::string_view object) {
@@ -147,9 +148,9 @@ void PutBeside(const Placing& put, std::string_view object) {
   if (RefuseInsideItself(put, other.Location)) return;
   MoveNoun(put.n, thing, other.Location);
   GameWriteLine("The " + put.w + " " + is + " now " + put.p + " the " + put.ow + ".");
-  thing.Position = put.p + " the " + put.ow;
-  thing.AnchorNoun = o;
-  other.IsAnchor = true;
+  Change(thing.Position, put.p + " the " + put.ow);
+  Change(thing.AnchorNoun, o);
+  Change(other.IsAnchor, true);
 }
 
 }  // namespace

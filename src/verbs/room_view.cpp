@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/game_output.h"
+#include "database/change_journal.h"
 #include "database/queries.h"
 #include "database/record_ranges.h"
 #include "database/session_state.h"
@@ -80,7 +81,7 @@ void DescribeRoom() {
   }
 
   state.LastDescribedRoom = state.CurrentRoom;
-  if (RoomRecord* here = RoomAt(state.CurrentRoom)) here->Seen = true;
+  if (RoomRecord* here = RoomAt(state.CurrentRoom)) Change(here->Seen, true);
 }
 
 }  // namespace plyx

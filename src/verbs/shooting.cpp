@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "console/game_output.h"
+#include "database/change_journal.h"
 #include "database/queries.h"
 #include "database/text.h"
 #include "database/world.h"
@@ -21,13 +22,13 @@ void ShotLands(CreatureRecord& creature, bool killing, const std::string& t) {
   if (creature.Hostile && killing) {
     GameWriteLine("The " + t + " " + words.Angry2 + " angrily as it falls to the floor,");
     GameWriteLine("taking one last, deep, parting breath.");
-    creature.Location = kNowhere;
+    Change(creature.Location, kNowhere);
   } else if (creature.Hostile) {
     GameWriteLine("The " + t + " " + words.Angry2 + " angrily, and falls to the floor");
     GameWriteLine("for a moment. Then " + words.Subj + " leaps up and eyes me quite");
     GameWriteLine("angrily. Though wounded, " + words.Subj + " seems no less dangerous");
     GameWriteLine("or hostile.");
-    creature.TimesAttacked = Add16(creature.TimesAttacked, 1);
+    Change(creature.TimesAttacked, Add16(creature.TimesAttacked, 1));
   } else if (killing) {
     GameWriteLine("The " + t + " " + words.Angry2 + " and gives me a puzzled look");
     GameWriteLine("as if " + words.Subj + " couldn't understand why I would want");
@@ -35,7 +36,7 @@ void ShotLands(CreatureRecord& creature, bool killing, const std::string& t) {
                   " falls to the floor, taking one last, deep, parting breath, ");
     GameWriteLine("never appearing even a bit angry; only confused, upset,");
     GameWriteLine("and perhaps betrayed.");
-    creature.Location = kNowhere;
+    Change(creature.Location, kNowhere);
   } else {
     GameWriteLine("The " + t + " is knocked back by the force of the shot, and " + words.Angry2);
     GameWriteLine("as " + words.Subj + " falls to the floor. After a moment,");
@@ -107,7 +108,7 @@ void DoShoot(std::string_view noun, std::string_view preposition, std::string_vi
   GameWriteLine("I aim the " + w + " at the " + t + " and pull the trigger.");
   GameWriteLine("It's a direct hit!");
   ShotLands(*creature, g == creature->KillingWeapon, t);
-  weapon->Shots = Sub16(weapon->Shots, 1);
+  Change(weapon->Shots, Sub16(weapon->Shots, 1));
 }
 
 }  // namespace plyx

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/game_output.h"
+#include "database/change_journal.h"
 #include "database/queries.h"
 #include "database/text.h"
 #include "database/world.h"
@@ -60,7 +61,7 @@ void DoGet(std::string_view word) {
   MoveThing(n, kCarried);
   GameWriteLine("I'm now carrying " + TheWithAdjective(n, w) + ".");
   if (noun->WinsWhenTaken) {
-    if (RoomRecord* room = RoomAt(State().CurrentRoom)) room->WinsGame = true;
+    if (RoomRecord* room = RoomAt(State().CurrentRoom)) Change(room->WinsGame, true);
   }
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "console/game_output.h"
+#include "database/change_journal.h"
 #include "database/queries.h"
 #include "database/text.h"
 #include "database/world.h"
@@ -68,7 +69,7 @@ void AtCreature(int16 t, CreatureRecord& creature, const std::string& x, const s
   if (creature.Hostile && killing) {
     GameWriteLine("The " + target + " " + words.Angry2 + " angrily and falls to the floor as");
     GameWriteLine(words.Subj + " takes one last, deep, parting breath.");
-    creature.Location = kNowhere;
+    Change(creature.Location, kNowhere);
     ToTheFloor(t);
   } else if (creature.Hostile && liquid) {
     GameWriteLine("The " + x + " splashes against the " + target + " soaking " + words.Obj +
@@ -77,18 +78,18 @@ void AtCreature(int16 t, CreatureRecord& creature, const std::string& x, const s
                   " evaporates quickly,");
     GameWriteLine("the " + target + " doesn't seem to like me.");
     Gone(t);
-    creature.TimesAttacked = Add16(creature.TimesAttacked, 1);
+    Change(creature.TimesAttacked, Add16(creature.TimesAttacked, 1));
   } else if (creature.Hostile) {
     GameWriteLine("Unfortunately, the " + x + " merely bounces off the " + target + "'s head,");
     GameWriteLine("and appears to make " + words.Obj + " quite angry.");
     ToTheFloor(t);
-    creature.TimesAttacked = Add16(creature.TimesAttacked, 1);
+    Change(creature.TimesAttacked, Add16(creature.TimesAttacked, 1));
   } else if (killing) {
     GameWriteLine("The " + target + " " + words.Angry2 + " and gives me a puzzled look, as if");
     GameWriteLine(words.Subj + " couldn't understand why I would want to hurt " + words.Obj + ".");
     GameWriteLine(words.Cap + " falls to the floor, taking one last, deep, parting breath,");
     GameWriteLine("appearing not even a bit angry; only confused, upset, and perhaps betrayed.");
-    creature.Location = kNowhere;
+    Change(creature.Location, kNowhere);
     ToTheFloor(t);
   } else {
     GameWriteLine("The " + target + " " + words.Angry2 + " and gives me a puzzled look,");

@@ -27,7 +27,7 @@ TEST_F(GameTest, TheWalkthroughWinsWithTheTranscriptsTextAtEveryLine) {
   EXPECT_EQ(end.waiting, Waiting::Ended);
   EXPECT_EQ(end.ending, Ending::Won);
   EXPECT_EQ(end.score, 20);
-  EXPECT_EQ(end.possibleScore, 55);
+  EXPECT_EQ(end.possibleScore, 60);
   EXPECT_EQ(end.moves, 6);
   Result<Answer> after = game->Play("look");
   EXPECT_FALSE(after.value);
@@ -81,7 +81,7 @@ TEST_F(GameTest, AConfirmedQuitEndsAsQuit) {
   EXPECT_EQ(quit.text,
             "OK - quitting game.\n"
             "I visited 1 locations (out of 11), in 1 turns.\n"
-            "You scored 0 out of a possible 55 points.\n"
+            "You scored 0 out of a possible 60 points.\n"
             "(This game was SAVEd 0 times and RESTOREd 0 times.)\n");
   EXPECT_EQ(quit.status.ending, Ending::Quit);
 }
@@ -93,7 +93,7 @@ TEST_F(GameTest, TheEndOfInputEndsTheGameWithItsReport) {
   EXPECT_EQ(ended.value->text,
             "\n"
             "I visited 1 locations (out of 11), in 0 turns.\n"
-            "You scored 0 out of a possible 55 points.\n"
+            "You scored 0 out of a possible 60 points.\n"
             "(This game was SAVEd 0 times and RESTOREd 0 times.)\n");
   EXPECT_EQ(ended.value->status.ending, Ending::EndOfInput);
 }
@@ -170,8 +170,7 @@ TEST(GameEndings, AGameThatIsNotThereIsRefusedWithTheGamesOwnWords) {
             "Final version data file not present on default drive.\n"
             "You need to compile your adventure, before playing it.\n"
             "(i.e., First \"GRINDLE VORTHANE\")\n"
-            "PLYX program terminated.\n"
-            "plyx: no game file NOSUCH.D$$");
+            "PLYX program terminated.");
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST_F(JsonLinesTest, TheWalkthroughWinsOverJsonLines) {
   EXPECT_EQ(end["state"]["waiting"], "ended");
   EXPECT_EQ(end["state"]["ending"], "won");
   EXPECT_EQ(end["state"]["score"], 20);
-  EXPECT_EQ(end["state"]["possible_score"], 55);
+  EXPECT_EQ(end["state"]["possible_score"], 60);
   EXPECT_EQ(end["state"]["moves"], 6);
   EXPECT_EQ(end["state"]["room_name"], "The Moonlit Pool");
 }
@@ -46,7 +46,7 @@ TEST_F(JsonLinesTest, TheStateNamesWhatIsCarriedAndHere) {
   const Json answer = Ask(R"({"line": "get lamp"})");
   EXPECT_EQ(answer["text"], "\nI'm now carrying the tin lamp.\n\nNow what? ");
   EXPECT_EQ(answer["state"],
-            Json::parse(R"({"room": 2, "room_name": "A Quiet Glade", "score": 0, "possible_score": 55,
+            Json::parse(R"({"room": 2, "room_name": "A Quiet Glade", "score": 0, "possible_score": 60,
                             "moves": 1, "carried": [{"number": 200, "name": "lamp", "adjective": "tin"}],
                             "worn": [], "things": [], "creatures": [], "waiting": "command",
                             "prompt": "Now what? "})"));
@@ -84,6 +84,8 @@ struct BadRequest {
   std::string request;
   std::string error;
 };
+
+void PrintTo(const BadRequest& row, std::ostream* out) { *out << row.name; }
 
 class JsonBadRequests : public JsonLinesTest, public ::testing::WithParamInterface<BadRequest> {};
 
@@ -139,7 +141,7 @@ TEST_F(JsonLinesTest, QuitEndsTheGameAsAtTheEndOfInput) {
   EXPECT_EQ(bye["state"]["ending"], "end_of_input");
   EXPECT_EQ(bye["text"],
             "\nI visited 1 locations (out of 11), in 0 turns.\n"
-            "You scored 0 out of a possible 55 points.\n"
+            "You scored 0 out of a possible 60 points.\n"
             "(This game was SAVEd 0 times and RESTOREd 0 times.)\n");
 }
 

@@ -22,7 +22,7 @@ case $(line 3) in *'"waiting":"command","prompt":"Now what? "}}') ;; *) fail "fi
 [ "$(line 4)" = '{"error":"\"op\" must be a string"}' ] || fail "bad op: $(line 4)"
 [ "$(line 5)" = '{"error":"the input ended inside a request"}' ] || fail "cut request: $(line 5)"
 # (fixed strings: a JSON text holds backslashes)
-line 6 | grep -qF '{"text":"\nI visited 1 locations (out of 11), in 0 turns.\nYou scored 0 out of a possible 55 points.\n(This game was SAVEd 0 times and RESTOREd 0 times.)\n","state":' ||
+line 6 | grep -qF '{"text":"\nI visited 1 locations (out of 11), in 0 turns.\nYou scored 0 out of a possible 60 points.\n(This game was SAVEd 0 times and RESTOREd 0 times.)\n","state":' ||
   fail "end: $(line 6)"
 line 6 | grep -qF '"waiting":"ended","ending":"end_of_input"}}' || fail "ending: $(line 6)"
 echo "json_mode: 6 answers as expected"

@@ -39,6 +39,7 @@ struct BadFile {
   const char* text;
   const char* error;
 };
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 
 class WalkthroughErrors : public ::testing::TestWithParam<BadFile> {};
 

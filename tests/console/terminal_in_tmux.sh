@@ -162,7 +162,7 @@ wait_for "Now what?"
 keys -l "loo"
 keys C-c
 wait_for "status 0"
-check "Ctrl-C ends with the report" "screen | grep -qxF 'You scored 0 out of a possible 55 points.'"
+check "Ctrl-C ends with the report" "screen | grep -qxF 'You scored 0 out of a possible 60 points.'"
 check "Ctrl-C types nothing" "! screen | grep -qF 'LOO♥'"
 
 # --- Ctrl-Z suspends, fg draws the whole screen again --------------------------
@@ -339,7 +339,7 @@ wait_for "Are you sure? (y/n)"
 keys y Enter
 wait_for "[ended]"
 # The game's last words stay on the terminal once it is restored.
-check "score report kept after the end" "screen | grep -qF 'out of a possible 55 points.'"
+check "score report kept after the end" "screen | grep -qF 'out of a possible 60 points.'"
 check "terminal restored after the game" modes_restored
 
 rm -f "$work/stty.txt" "$work/cursor.txt"

@@ -85,6 +85,8 @@ const RangeCase kRanges[] = {
      .creatures = {1, 0}},
 };
 
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
+
 class RecordRangesTest : public ::testing::TestWithParam<RangeCase> {
  protected:
   void SetUp() override { ResetWorld(); }

@@ -53,6 +53,8 @@ const TextCase kTexts[] = {
     {"ROOM_DESCR", TextKind::RoomDescription, kLamp, "A brass lamp.\n", 0},  // a noun has no room text
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) { *os << test_support::RowText(c.name + " " + std::to_string(c.number)); }
+
 class TextTest : public StudyWorld, public ::testing::WithParamInterface<TextCase> {};
 
 TEST_P(TextTest, PrintsTheTextOrTheFallback) {

@@ -366,6 +366,8 @@ bool Holds(const ConditionCase& c, SetUp setUp, const std::string& keys) {
   return TestCondition(call);
 }
 
+void PrintTo(const ConditionCase& c, std::ostream* os) { *os << test_support::RowText(c.name); }
+
 class ConditionTable : public ::testing::TestWithParam<ConditionCase> {};
 
 TEST_P(ConditionTable, HoldsInOneWorldAndNotInTheOther) {

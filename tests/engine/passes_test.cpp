@@ -55,6 +55,8 @@ const PassCase kPasses[] = {
      "\nthree\nfour\nTime passes...\n"},
 };
 
+void PrintTo(const PassCase& c, std::ostream* os) { *os << test_support::RowText(c.name); }
+
 class PassesTest : public EngineWorld, public ::testing::WithParamInterface<PassCase> {};
 
 TEST_P(PassesTest, RunInTheirOrder) {

@@ -34,6 +34,8 @@ const NumberCase kNumbers[] = {
     {"HugeIsCappedInRange", 0, 32767, "99999\r", "What number (from 0 to 32767) ? 99999\n", 32767},
 };
 
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
+
 class NumberPromptTest : public ActionWorld, public ::testing::WithParamInterface<NumberCase> {};
 
 TEST_P(NumberPromptTest, AsksUntilANumberInRange) {
@@ -67,6 +69,8 @@ const QuestionCase kQuestions[] = {
     {"ZeroIsNotAsked", 0, "", "", false},
     {"TwentySixIsNotAsked", 26, "", "", false},
 };
+
+void PrintTo(const QuestionCase& c, std::ostream* os) { *os << c.name; }
 
 class QuestionTest : public ActionWorld, public ::testing::WithParamInterface<QuestionCase> {};
 

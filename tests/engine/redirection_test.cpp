@@ -35,6 +35,8 @@ const RedirectCase kRedirects[] = {
     {"PlainWords", "DROP COIN ANY", "DROP", "COIN", "ANY", 200, 201},
 };
 
+void PrintTo(const RedirectCase& c, std::ostream* os) { *os << test_support::RowText(c.name); }
+
 class RedirectTest : public EngineWorld, public ::testing::WithParamInterface<RedirectCase> {};
 
 TEST_P(RedirectTest, FillsThePlaceholders) {

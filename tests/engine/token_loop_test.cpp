@@ -65,6 +65,8 @@ const ListCase kLists[] = {
     {"ZeroSlotsEndAList", "SetFlag 1\nraw 0 0\nSetFlag 2", "13"},
 };
 
+void PrintTo(const ListCase& c, std::ostream* os) { *os << test_support::RowText(c.name); }
+
 class TokenLoopTest : public EngineWorld, public ::testing::WithParamInterface<ListCase> {};
 
 TEST_P(TokenLoopTest, PerformsTheActionsTheListAllows) {

@@ -87,7 +87,7 @@ test("the demo is won through tool calls, with a peek on the way that changes no
       "found the hidden heart of the hill.\n\n" +
       "*** Congratulations. We have won the game. ***\n\n" +
       "I visited 3 locations (out of 11), in 6 turns.\n" +
-      "You scored 20 out of a possible 55 points.\n" +
+      "You scored 20 out of a possible 60 points.\n" +
       "(This game was SAVEd 0 times and RESTOREd 0 times.)\n");
     assert.equal(won.structuredContent.state.waiting, "ended");
     assert.equal(won.structuredContent.state.ending, "won");

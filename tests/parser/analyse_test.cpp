@@ -169,6 +169,8 @@ const LineCase kLines[] = {
      {Ok("GET", "BOX", 201, "get"), {"PUT", "LAMP", "IN", "BOX", 200, 201, "put"}}, "\n\n"},
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) { *os << test_support::RowText(c.line); }
+
 class LineTest : public ParserWorld, public ::testing::WithParamInterface<LineCase> {};
 
 TEST_P(LineTest, GivesTheSentenceAndTheMessages) {

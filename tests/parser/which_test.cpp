@@ -38,6 +38,8 @@ const WhichCase kCases[] = {
      "be more specific about which \"ball\" you mean.\n"},
 };
 
+void PrintTo(const WhichCase& c, std::ostream* os) { *os << test_support::RowText(c.line + " " + c.answer); }
+
 class WhichTest : public ParserWorld, public ::testing::WithParamInterface<WhichCase> {};
 
 TEST_P(WhichTest, AsksAndTakesTheAnswer) {

@@ -49,12 +49,23 @@ inline std::string Describe(const ChildResult& r) {
   return "exit status " + std::to_string(r.code);
 }
 
+// The error output holds only the program's own lines ("plyx: no game
+// file ...", which a missing file rightly gives), none of them an internal
+// error; a sanitizer's report or any other text is a problem.
+inline bool OnlyOwnLines(const std::string& errors) {
+  std::istringstream lines(errors);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("plyx: ", 0) != 0 || line.rfind("plyx: stopped by an internal error", 0) == 0)
+      return false;
+  return true;
+}
+
 // What went wrong with a finished run; empty when it ended with status 0
-// and wrote no error output.
+// and wrote nothing to the error output but the program's own lines.
 inline std::string ProblemOf(const ChildResult& r, const ChildRun& run) {
   if (r.hung || r.signalled || r.code != 0) return Describe(r);
   const std::string errors = ReadWhole(run.errors);
-  if (!errors.empty()) return "error output: " + errors.substr(0, 3000);
+  if (!OnlyOwnLines(errors)) return "error output: " + errors.substr(0, 3000);
   return {};
 }
 

@@ -134,6 +134,8 @@ const LineEndCase kLineEnds[] = {
     {.name = "CrLastLineOpen", .end = "\r", .lastLineEnded = false},
 };
 
+void PrintTo(const LineEndCase& c, std::ostream* os) { *os << c.name; }
+
 class SavedLineEnds : public ::testing::TestWithParam<LineEndCase> {};
 
 TEST_P(SavedLineEnds, ReadAlike) {

@@ -2,8 +2,11 @@
 // game over and over: afterwards the saved game is always there and whole
 // (the old file or the new one, never a cut one). Each save's write is
 // slowed by a test-only knob (PLYX_TEST_SAVE_PAUSE_US) so that most kills
-// land inside a write; the temporary files that such kills leave behind
-// show that they did.
+// land inside a write; the program is stopped just before each kill, and
+// a file it holds open for writing in the game's directory shows that the
+// kill landed inside one. A killed save leaves nothing behind once the
+// next save has run: an unnamed temporary file vanishes with its writer,
+// and a named one whose writer is gone is taken away.
 //
 //   kill-during-save PLYX GAME_DIR/NAME WORK_DIR
 #include <fcntl.h>
@@ -55,6 +58,30 @@ pid_t Start(const std::string& plyx, const std::string& game, const fs::path& di
   _exit(127);
 }
 
+// The program (stopped) holds a file of `dir` open for writing: the
+// temporary file of a save, named or not.
+bool WritesInto(pid_t pid, const fs::path& dir) {
+  const fs::path fds = "/proc/" + std::to_string(pid) + "/fd";
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(fds, error)) {
+    const fs::path target = fs::read_symlink(entry.path(), error);
+    if (error) continue;
+    const std::string text = target.string();
+    if (text.rfind(dir.string() + "/", 0) == 0 &&
+        (text.find(" (deleted)") != std::string::npos || text.find(".plyx-") != std::string::npos))
+      return true;
+  }
+  return false;
+}
+
+// The temporary files of saves in `dir`.
+int TemporaryFiles(const fs::path& dir) {
+  int count = 0;
+  for (const auto& entry : fs::directory_iterator(dir))
+    if (entry.path().filename().string().rfind(".KEEP.$AV.", 0) == 0) ++count;
+  return count;
+}
+
 int Wait(pid_t pid) {
   int status = 0;
   waitpid(pid, &status, 0);
@@ -93,9 +120,11 @@ int main(int argc, char** argv) {
   const fs::path work = fs::absolute(argv[3]);
   fs::remove_all(work);
   fs::create_directories(work);
-  for (const auto& entry : fs::directory_iterator(gamePath.parent_path()))
-    if (entry.path().filename().string().rfind(name + ".", 0) == 0)
-      fs::copy_file(entry.path(), work / entry.path().filename());
+  // The game's own files only, not what a player left beside it.
+  for (const char* extension : {".DA1", ".DA2", ".DA3", ".DA4", ".DA5", ".D$$", ".TTL", ".INS"}) {
+    const fs::path file = gamePath.parent_path() / (name + extension);
+    if (fs::exists(file)) fs::copy_file(file, work / file.filename());
+  }
   const fs::path saved = work / "KEEP.$AV";
 
   // The first save makes the good file that every later round must keep.
@@ -122,28 +151,31 @@ int main(int argc, char** argv) {
   for (int round = 1; round <= kRounds; ++round) {
     const pid_t pid = Start(plyx, name, work, many, true);
     std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
+    kill(pid, SIGSTOP);
+    int stopped = 0;
+    waitpid(pid, &stopped, WUNTRACED);
+    if (WIFSTOPPED(stopped) && WritesInto(pid, work)) ++killedInsideAWrite;
     kill(pid, SIGKILL);
-    const int status = Wait(pid);
+    const int status = WIFSTOPPED(stopped) ? Wait(pid) : stopped;
     const std::string bytes = ReadWhole(saved);
     if (std::string problem = Problem(bytes, identity, lines); !problem.empty()) {
       std::cerr << "round " << round << " (" << (WIFSIGNALED(status) ? "killed" : "ended")
                 << "): " << problem << "\n";
       return 1;
     }
-    // A kill inside a write leaves the temporary file that never became the
-    // saved game; take it away for the next round.
-    for (const auto& entry : fs::directory_iterator(work)) {
-      const std::string file = entry.path().filename().string();
-      if (file.rfind(".KEEP.$AV.", 0) == 0) {
-        ++killedInsideAWrite;
-        fs::remove(entry.path());
-      }
-    }
   }
+  const int left = TemporaryFiles(work);
   std::cout << killedInsideAWrite << " of " << kRounds
-            << " kills landed inside a write; the saved game stayed whole every time\n";
+            << " kills landed inside a write; the saved game stayed whole every time; " << left
+            << " temporary files were left before the next save\n";
   if (killedInsideAWrite == 0) {
     std::cerr << "no kill landed inside a write: the test showed nothing\n";
+    return 1;
+  }
+  // The next save takes away what the killed ones left.
+  Wait(Start(plyx, name, work, first, false));
+  if (const int still = TemporaryFiles(work); still != 0) {
+    std::cerr << still << " temporary files of killed saves are still there after a save\n";
     return 1;
   }
   fs::remove_all(work);

@@ -3,6 +3,7 @@
 // disk-space warning with its loop; then the saves that fail, each leaving
 // the old file as it was and no temporary file behind.
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +14,8 @@
 #include <set>
 
 #include "database/queries.h"
+#include "platform/disk.h"
+#include "support/captured_errors.h"
 #include "support/case_name.h"
 #include "saves_world.h"
 
@@ -65,6 +68,11 @@ const SaveCase kSaves[] = {
      kAsk + "A\\B\nSorry, a saved game's name can't hold /, \\ or :.\n", {}, "", 0},
     {"ColonRefused", {}, {kRoomyDisk}, "C:GAME\r",
      kAsk + "C:GAME\nSorry, a saved game's name can't hold /, \\ or :.\n", {}, "", 0},
+    {"BlanksAroundTheNameAreDropped", {}, {kRoomyDisk}, "  MINE  \r", kAsk + "  MINE  \n",
+     {"MINE.$AV"}, "MINE.$AV"},
+    {"BlanksAroundAnOldNameAskToOverwriteIt", {{"OLD.$AV", kOld}}, {kRoomyDisk}, " OLD\ry\r",
+     kAsk + " OLD\nFile exists. Overwrite (y/n)?Y\n", {"OLD.$AV"}, "OLD.$AV"},
+    {"BlanksOnlyStopWithoutAMessage", {}, {kRoomyDisk}, "   \r", kAsk + "   \n", {}, "", 0},
     // 20 K × 1.05 = 21 K needed; 20,400 bytes free is F = 20.9.
     {"TooLittleSpaceWarnsThenAsksForTheGameDisk", {}, {20400, 50000}, "NEW\r\r\r",
      kAsk + "NEW\n"
@@ -137,6 +145,54 @@ TEST_P(SaveDialogue, WritesWhatTheAnswersAskFor) {
 INSTANTIATE_TEST_SUITE_P(Cases, SaveDialogue, ::testing::ValuesIn(kSaves),
                          [](const auto& info) { return info.param.name; });
 
+// The characters of a name: what a DOS file name could hold is saved, any
+// other character is refused in one line and nothing is written.
+struct NameCase {
+  std::string name;
+  std::string typed;    // the keys of the name, before Return
+  std::string echoed;   // what the screen shows of them
+  std::string written;  // the saved game's file, "" when refused
+};
+
+const std::string kRefusedName =
+    "Sorry, a saved game's name holds only letters, digits and !#$%&'()-@^_{}~.\n";
+
+const NameCase kNames[] = {
+    {"SignsOfADosName", "!#$%&'()", "!#$%&'()", "!#$%&'().$AV"},
+    // A "-" alone on the line is the key for UP; after a digit it is typed.
+    {"MoreSignsOfADosName", "9-@^_{}~", "9-@^_{}~", "9-@^_{}~.$AV"},
+    {"BlankInside", "A B", "A B", ""},
+    {"ControlCharacters", "\x01\x02A", "\x01\x02A", ""},
+    {"Star", "*", "*", ""},
+    {"Equals", "A=B", "A=B", ""},
+    {"CommaAndSemicolon", "A,B;C", "A,B;C", ""},
+    {"Brackets", "[AB]", "[AB]", ""},
+    {"DoubleQuote", "\"A", "\"A", ""},
+    {"LessAndGreater", "<A>", "<A>", ""},
+    {"Bar", "A|B", "A|B", ""},
+    {"ByteAbove127", "CAF\x82", "CAF\x82", ""},
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
+class SaveName : public SavesWorld, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(SaveName, IsSavedOnlyWhenADosNameCouldHoldIt) {
+  const NameCase& c = GetParam();
+  const int16 savesBefore = State().SaveCount;
+  EXPECT_EQ(Save(c.typed + "\r"),
+            kAsk + c.echoed + "\n" + (c.written.empty() ? kRefusedName : ""));
+  if (c.written.empty()) {
+    EXPECT_EQ(OtherFiles(), std::set<std::string>{});
+    EXPECT_EQ(State().SaveCount, savesBefore);
+  } else {
+    EXPECT_EQ(OtherFiles(), std::set<std::string>{c.written});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveName, ::testing::ValuesIn(kNames),
+                         [](const auto& info) { return info.param.name; });
+
 // The saves that fail: each says so in one line, and the old file, the
 // save count and the directory are as they were.
 struct FailureCase {
@@ -178,6 +234,136 @@ TEST_P(SaveFailure, LeavesTheOldFileAndNoTemporaryFile) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveFailure, ::testing::ValuesIn(kFailures),
                          [](const auto& info) { return info.param.name; });
+
+// Overwriting a saved game keeps its permission bits: a save made private
+// stays private.
+TEST_F(SavesWorld, OverwritingKeepsTheOldFilesPermissions) {
+  for (const ::mode_t mode : {0600, 0640, 0604}) {
+    SCOPED_TRACE(mode);
+    WriteFile("OLD.$AV", kOld);
+    ASSERT_EQ(::chmod("OLD.$AV", mode), 0);
+    EXPECT_EQ(Save("OLD\rY\r"), kAsk + "OLD\nFile exists. Overwrite (y/n)?Y\n");
+    EXPECT_EQ(FileBytes("OLD.$AV"), SavedGameText(Fields()));
+    struct stat info {};
+    ASSERT_EQ(::stat("OLD.$AV", &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode);
+  }
+}
+
+// The temporary files that killed saves left (named ones, on a file system
+// without unnamed files) go at the next save when their writer is gone;
+// one whose writer still runs stays, and so does any other file.
+TEST_F(SavesWorld, ASaveTakesAwayTheTemporaryFilesOfKilledSaves) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string stale = ".OLD.$AV.plyx-" + std::to_string(gone) + "-0.tmp";
+  const std::string staleOther = ".MINE.$AV.plyx-" + std::to_string(gone) + "-3.tmp";
+  const std::string running = ".OLD.$AV.plyx-1-0.tmp";  // process 1 always runs
+  for (const std::string& name : {stale, staleOther, running, std::string(".notes.tmp")})
+    WriteFile(name, "half a saved game");
+  scripted_.disk.RefuseUnnamed();
+  EXPECT_EQ(Save("NEW\r"), kAsk + "NEW\n");
+  EXPECT_EQ(OtherFiles(), (std::set<std::string>{"NEW.$AV", running, ".notes.tmp"}));
+}
+
+// Where the file system has no unnamed files, a named temporary file
+// carries the save, and a failure takes it away again.
+TEST_F(SavesWorld, ANamedTemporaryFileWhereNoUnnamedOneCanBeMade) {
+  scripted_.disk.RefuseUnnamed();
+  WriteFile("OLD.$AV", kOld);
+  EXPECT_EQ(Save("NEW\r"), kAsk + "NEW\n");
+  scripted_.disk.FailRename(EACCES);
+  EXPECT_EQ(Save("OLD\rY\r"), kAsk + "OLD\nFile exists. Overwrite (y/n)?Y\n"
+                                       "Sorry, the game could not be saved. The disk or "
+                                       "directory is write-protected.\n");
+  EXPECT_EQ(FileBytes("OLD.$AV"), kOld);
+  EXPECT_EQ(OtherFiles(), (std::set<std::string>{"NEW.$AV", "OLD.$AV"}));
+}
+
+// The player's own folder of saved games, where the game's directory
+// cannot be written: made at the first SAVE, which names it once; SAVE,
+// the overwrite question and RESTORE's listing all work in it.
+class PlayersFolder : public SavesWorld {
+ protected:
+  void TearDown() override {
+    UseSavesFolder("", false);
+    SavesWorld::TearDown();
+  }
+};
+
+TEST_F(PlayersFolder, IsMadeAtTheFirstSaveAndNamedOnce) {
+  UseSavesFolder("data/plyx/KEEP", true);
+  test_support::CapturedErrors errors;
+  EXPECT_EQ(Save("MINE\r"), kAsk + "MINE\n");
+  EXPECT_EQ(errors.Text(),
+            "plyx: the game's folder cannot be written; saved games and the printer file are in "
+            "data/plyx/KEEP\n");
+  EXPECT_EQ(FileBytes("data/plyx/KEEP/MINE.$AV"), SavedGameText(Fields()));
+  EXPECT_EQ(Save("MINE\ry\r"), kAsk + "MINE\nFile exists. Overwrite (y/n)?Y\n");
+  EXPECT_EQ(Save("OTHER\r"), kAsk + "OTHER\n");
+  EXPECT_EQ(errors.Text(),
+            "plyx: the game's folder cannot be written; saved games and the printer file are in "
+            "data/plyx/KEEP\n");
+  EXPECT_EQ(SavedGameFiles(), (std::vector<std::string>{"MINE.$AV", "OTHER.$AV"}));
+  EXPECT_EQ(OtherFiles(), std::set<std::string>{"data"});
+}
+
+TEST_F(PlayersFolder, ThatCannotBeMadeFailsTheSaveInOneLine) {
+  WriteFile("data", "a file where the folder would be");
+  UseSavesFolder("data/plyx/KEEP", true);
+  test_support::CapturedErrors errors;
+  const int16 savesBefore = State().SaveCount;
+  EXPECT_EQ(Save("MINE\r"), kAsk + "MINE\nSorry, the game could not be saved. The file could not be written.\n");
+  EXPECT_EQ(errors.Text(), "plyx: cannot make the folder data/plyx/KEEP\n");
+  EXPECT_EQ(State().SaveCount, savesBefore);
+}
+
+TEST_F(PlayersFolder, NamedByTheOptionIsNotAnnounced) {
+  UseSavesFolder("my saves", false);
+  test_support::CapturedErrors errors;
+  EXPECT_EQ(Save("MINE\r"), kAsk + "MINE\n");
+  EXPECT_EQ(errors.Text(), "");
+  EXPECT_EQ(FileBytes("my saves/MINE.$AV"), SavedGameText(Fields()));
+}
+
+// $XDG_DATA_HOME/plyx/NAME, else ~/.local/share/plyx/NAME; a variable that
+// is empty or relative does not count.
+TEST(PlayersFolderFor, FollowsTheDataHome) {
+  struct Case {
+    const char* data;  // nullptr: unset
+    const char* home;
+    std::string folder;
+  } cases[] = {
+      {"/srv/data", "/home/ann", "/srv/data/plyx/HOLLOW"},
+      {nullptr, "/home/ann", "/home/ann/.local/share/plyx/HOLLOW"},
+      {"", "/home/ann", "/home/ann/.local/share/plyx/HOLLOW"},
+      {"relative/data", "/home/ann", "/home/ann/.local/share/plyx/HOLLOW"},
+      {nullptr, nullptr, ""},
+  };
+  const char* data = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  const std::string keptData = data ? data : "", keptHome = home ? home : "";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.data ? c.data : "(unset)") + " " + (c.home ? c.home : "(unset)"));
+    if (c.data) ::setenv("XDG_DATA_HOME", c.data, 1); else ::unsetenv("XDG_DATA_HOME");
+    if (c.home) ::setenv("HOME", c.home, 1); else ::unsetenv("HOME");
+    EXPECT_EQ(PlayersFolderFor("HOLLOW"), c.folder);
+  }
+  if (data) ::setenv("XDG_DATA_HOME", keptData.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
+  if (home) ::setenv("HOME", keptHome.c_str(), 1); else ::unsetenv("HOME");
+}
+
+// A file system that reports no size (0 blocks in total, as a memory file
+// system without a limit does) cannot tell its free space: that counts as
+// room enough, and the save is written without a warning.
+TEST_F(SavesWorld, AFileSystemOfNoSizeHasRoomEnough) {
+  scripted_.disk.AnswerSpace({{.totalBlocks = 0, .freeBlocks = 0, .blockSize = 4096}});
+  EXPECT_EQ(Save("NEW\r"), kAsk + "NEW\n");
+  EXPECT_EQ(OtherFiles(), std::set<std::string>{"NEW.$AV"});
+  EXPECT_EQ(FileBytes("NEW.$AV"), SavedGameText(Fields()));
+}
 
 TEST_F(SavesWorld, SaveIntoAReadOnlyDirectory) {
   WriteFile("GAME.$AV", kOld);

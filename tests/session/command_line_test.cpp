@@ -1,9 +1,11 @@
 // Whole command lines through the program, as main runs them: each says
-// first what is wrong with it.
+// first what is wrong with it, on standard error; the game system's own
+// texts stay on standard output.
 #include <gtest/gtest.h>
 
 #include "platform/options.h"
 #include "session/program.h"
+#include "support/captured_errors.h"
 #include "support/scratch_dir.h"
 #include "support/scripted.h"
 
@@ -12,7 +14,8 @@ namespace {
 
 struct CommandLineCase {
   std::vector<std::string> words;
-  std::string text;
+  std::string text;         // on the console (standard output)
+  std::string errors = {};  // the program's own lines, on standard error
 };
 
 const std::string kUsage =
@@ -29,18 +32,20 @@ const std::string kNotPresent =
 
 TEST(CommandLine, SaysWhatIsWrong) {
   const CommandLineCase cases[] = {
-      {{"--bogus", "crypt"}, "plyx: unknown option --bogus\n" + kUsage},
-      {{"crypt", "--bogus"}, "plyx: unknown option --bogus\n" + kUsage},
-      {{"--seed", "abc", "crypt"}, "plyx: --seed needs a whole number\n" + kUsage},
-      {{"crypt", "--seed"}, "plyx: --seed needs a whole number\n" + kUsage},
-      {{"--printer", "", "crypt"}, "plyx: --printer needs a file name\n" + kUsage},
-      {{"--bogus", "--seed", "1.5"}, "plyx: unknown option --bogus\nplyx: --seed needs a whole number\n" + kUsage},
+      {{"--bogus", "crypt"}, kUsage, "plyx: unknown option --bogus\n"},
+      {{"crypt", "--bogus"}, kUsage, "plyx: unknown option --bogus\n"},
+      {{"--seed", "abc", "crypt"}, kUsage, "plyx: --seed needs a whole number\n"},
+      {{"crypt", "--seed"}, kUsage, "plyx: --seed needs a whole number\n"},
+      {{"--printer", "", "crypt"}, kUsage, "plyx: --printer needs a file name\n"},
+      {{"--bogus", "--seed", "1.5"}, kUsage,
+       "plyx: unknown option --bogus\nplyx: --seed needs a whole number\n"},
+      {{"--record", "crypt"}, kUsage, "plyx: --record needs a file name, and then the game\n"},
       // Nothing wrong with the options: the usage text alone.
       {{}, kUsage},
       {{"crypt", "extra"}, kUsage},
       // A game that is not there: the five lines, then the path looked for.
-      {{"games/crypt"}, kNotPresent + "plyx: no game file games/CRYPT.D$$\n"},
-      {{"--seed", "5", "crypt"}, kNotPresent + "plyx: no game file CRYPT.D$$\n"},
+      {{"games/crypt"}, kNotPresent, "plyx: no game file games/CRYPT.D$$\n"},
+      {{"--seed", "5", "crypt"}, kNotPresent, "plyx: no game file CRYPT.D$$\n"},
       {{"--version", "--bogus"}, "plyx 0.1.0\n"},
   };
   for (const auto& c : cases) {
@@ -50,8 +55,10 @@ TEST(CommandLine, SaysWhatIsWrong) {
     test_support::ScratchDirectory dir;
     std::filesystem::create_directory("games");
     test_support::UseScriptedConsole use;
+    test_support::CapturedErrors errors;
     RunProgram(ParseOptions(c.words));
     EXPECT_EQ(use.console.Text(), c.text);
+    EXPECT_EQ(errors.Text(), c.errors);
   }
 }
 

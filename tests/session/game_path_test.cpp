@@ -2,6 +2,7 @@
 
 #include "platform/program_end.h"
 #include "session/startup.h"
+#include "support/captured_errors.h"
 #include "support/scripted.h"
 #include "support/scratch_dir.h"
 
@@ -41,7 +42,7 @@ const char kMissingFiles[] =
     "You need to compile your adventure, before playing it.\n"
     "(i.e., First \"GRINDLE VORTHANE\")\n"
     "PLYX program terminated.\n";
-const std::string kMissingInGameDir = std::string(kMissingFiles) + "plyx: no game file Game Dir/CRYPT.D$$\n";
+const std::string kNotInGameDir = "plyx: no game file Game Dir/CRYPT.D$$\n";
 
 struct CheckCase {
   const char* what;
@@ -49,6 +50,7 @@ struct CheckCase {
   std::string argument;
   bool ends;
   std::string text;
+  std::string errors = {};  // the program's own line, on standard error
 };
 
 TEST(CheckGameFiles, Outcomes) {
@@ -56,14 +58,14 @@ TEST(CheckGameFiles, Outcomes) {
       {"all there", {"CRYPT.DA1", "CRYPT.DA2", "CRYPT.D$$"}, "Game Dir/crypt", false, ""},
       {"found in any letter case", {"crypt.da1", "Crypt.Da2", "crypt.d$$"}, "Game Dir\\CRYPT", false, ""},
       {"trailing separator on the directory", {"CRYPT.DA1", "CRYPT.DA2", "CRYPT.D$$"}, "Game Dir//crypt", false, ""},
-      {"descriptions missing", {"CRYPT.DA1", "CRYPT.DA2"}, "Game Dir/crypt", true, kMissingInGameDir},
-      {"nothing there", {}, "Game Dir/crypt", true, kMissingInGameDir},
+      {"descriptions missing", {"CRYPT.DA1", "CRYPT.DA2"}, "Game Dir/crypt", true, kMissingFiles, kNotInGameDir},
+      {"nothing there", {}, "Game Dir/crypt", true, kMissingFiles, kNotInGameDir},
       // The path looked for is named with "/" between its parts, as it was
       // looked for, and with the base name of the game's files.
-      {"nothing there, written with \\", {}, "Game Dir\\crypt", true, kMissingInGameDir},
-      {"nothing there, doubled separator", {}, "Game Dir//crypt", true, kMissingInGameDir},
-      {"nothing in the current directory", {}, "crypt", true,
-       std::string(kMissingFiles) + "plyx: no game file CRYPT.D$$\n"},
+      {"nothing there, written with \\", {}, "Game Dir\\crypt", true, kMissingFiles, kNotInGameDir},
+      {"nothing there, doubled separator", {}, "Game Dir//crypt", true, kMissingFiles, kNotInGameDir},
+      {"nothing in the current directory", {}, "crypt", true, kMissingFiles,
+       "plyx: no game file CRYPT.D$$\n"},
       {"counts missing", {"CRYPT.DA2", "CRYPT.D$$"}, "Game Dir/crypt", true,
        "Game file CRYPT.DA1 is missing; PLYX program terminated.\n"},
       {"rooms missing", {"CRYPT.DA1", "CRYPT.D$$"}, "Game Dir/crypt", true,
@@ -78,6 +80,7 @@ TEST(CheckGameFiles, Outcomes) {
     std::filesystem::create_directory("Game Dir");
     for (const auto& f : c.files) dir.Write("Game Dir/" + f, "x");
     test_support::UseScriptedConsole use;
+    test_support::CapturedErrors errors;
     Session().DataFilesFound = false;
     bool ended = false;
     try {
@@ -87,6 +90,7 @@ TEST(CheckGameFiles, Outcomes) {
     }
     EXPECT_EQ(ended, c.ends);
     EXPECT_EQ(use.console.Text(), c.text);
+    EXPECT_EQ(errors.Text(), c.errors);
     if (!c.ends) {
       EXPECT_TRUE(Session().DataFilesFound);
       EXPECT_EQ(Session().BaseName, "CRYPT");

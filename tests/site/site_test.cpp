@@ -24,6 +24,8 @@ struct TitleCase {
   std::string title;
 };
 
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
+
 class TitleTest : public testing::TestWithParam<TitleCase> {};
 
 TEST_P(TitleTest, IsTheFirstLineShown) { EXPECT_EQ(TitleOf(GetParam().lines), GetParam().title); }

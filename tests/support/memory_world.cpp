@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "database/change_journal.h"
 #include "database/queries.h"
 #include "database/record_ranges.h"
 #include "database/world.h"
@@ -36,17 +37,28 @@ void StartMemoryWorld(int16 maxRoom, int16 maxNoun, int16 maxCreature) {
 }
 
 RoomRecord& Room(int16 n) {
-  if (RoomRecord* room = RoomAt(n)) return *room;
+  // Handed out for writing: its old values are kept as play keeps them,
+  // so that UNDO and snapshots take back what a test writes through it.
+  if (RoomRecord* room = RoomAt(n)) {
+    KeepRecord(*room);
+    return *room;
+  }
   throw std::out_of_range("no room " + std::to_string(n));
 }
 
 NounRecord& Noun(int16 n) {
-  if (NounRecord* noun = NounAt(n)) return *noun;
+  if (NounRecord* noun = NounAt(n)) {
+    KeepRecord(*noun);
+    return *noun;
+  }
   throw std::out_of_range("no noun " + std::to_string(n));
 }
 
 CreatureRecord& Creature(int16 n) {
-  if (CreatureRecord* creature = CreatureAt(n)) return *creature;
+  if (CreatureRecord* creature = CreatureAt(n)) {
+    KeepRecord(*creature);
+    return *creature;
+  }
   throw std::out_of_range("no creature " + std::to_string(n));
 }
 

@@ -9,6 +9,13 @@ inspect=$2
 game=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The game's own files only: a printer file or saved games that a player
+# left beside the demo are no part of it.
+mkdir "$work/game"
+for extension in DA1 DA2 DA3 DA4 DA5 'D$$' TTL INS; do
+  [ ! -e "$game/HOLLOW.$extension" ] || cp "$game/HOLLOW.$extension" "$work/game/"
+done
+game=$work/game
 "$inspect" --check "$game/HOLLOW" > "$work/problems" || { cat "$work/problems"; exit 1; }
 "$inspect" "$game/HOLLOW" > "$work/hollow.game"
 "$writer" "$work/hollow.game" "$work/again" 2> "$work/warnings"

@@ -29,6 +29,18 @@ play=$(sed -n 's/.*&& \(\.\/build\/plyx [^ ]*\)$/\1/p' "$src/README.md" | head -
 [ "$play" = "./build/plyx build/games/hollow/HOLLOW" ] || { echo "the README's play command is \"$play\""; fail=1; }
 game=${play#./build/plyx build/}
 printf '\nn\n' | "$build/plyx" --plain --no-delay "$build/$game" | grep -q 'leaning oak' || { echo "the play command plays nothing"; fail=1; }
+# The play command builds only what playing needs: the program and the
+# demo's files, not every test and fuzzer.
+grep -q 'cmake --build build -j"$(nproc)" --target plyx hollow_game && \./build/plyx build/games/hollow/HOLLOW$' "$src/README.md" ||
+  { echo "the README's play command builds more than plyx and the demo"; fail=1; }
+# The web build runs in parallel, the benchmark's driver is installed
+# before it runs, and the web sizes say which build they are for.
+grep -q 'emcmake cmake -S \. -B build-web && cmake --build build-web -j' "$src/README.md" ||
+  { echo "the README's web build has no -j"; fail=1; }
+grep -A1 'node bench/web_first_screen.mjs' "$src/README.md" | grep -q 'after `npm ci --prefix tests/web`' ||
+  { echo "the README's web benchmark lacks npm ci"; fail=1; }
+grep -q 'plyx.wasm` *$\|`plyx.wasm` was' "$src/README.md" && grep -q 'configuration (no `CMAKE_BUILD_TYPE`)' "$src/README.md" ||
+  { echo "the README's web sizes do not say their build type"; fail=1; }
 # The manual's demo path is where the demo is installed.
 grep -q 'share/plyx/hollow/HOLLOW' "$src/man/plyx.1" && grep -q 'DESTINATION share/plyx/hollow' "$src/cmake/install.cmake" ||
   { echo "plyx(1) and the install disagree on the demo"; fail=1; }

@@ -60,6 +60,18 @@ TEST(GameWriter, RefusesBadSourcesNamingTheLine) {
       {"game t\nomit DA9", "line 2: \"DA9\" is not a game file (DA1 .. DA5, D$$, TTL, INS)"},
       {"game t\nda1 replace 9999 x", "line 2: da1 replace: T.DA1 has no line 9999"},
       {"game t\nda1 insert 9999 x", "line 2: da1 insert: T.DA1 has no line 9999"},
+      // Bytes a reader cannot see are shown escaped; escapes that are none.
+      {"game t\ncommand GET\n  Show\x01Message 5", "line 3: \"Show\\x01Message\" is not a token name (did you mean ShowMessage?)"},
+      {"game t\n\x1b[2J", "line 2: unknown keyword \"\\x1B[2J\""},
+      {"game t\ncommand G\xC9T", "line 2: \"G\\xC9T\" is not a verb name (nor ANY)"},
+      {"game t\nroom hall\n  name \"a\\qb\"", "line 3: \\q is no escape (\\\\ \\\" \\t \\n \\r \\0 \\xHH are)"},
+      {"game t\nmessage 1\n\"abc\\x4\"", "line 3: \\x is followed by two hexadecimal digits"},
+      {"game t\nmessage 1\n\"abc", "line 3: a quoted text line ends in a double quote"},
+      {"game t\nmessage 1\n\"abc\\\"", "line 3: a quoted value ends in a lone \\ (write \\\\ for a backslash)"},
+      {"game t\ncommand GET \"LAMP", "line 2: a quoted word ends in a double quote"},
+      {"game t\ncommand GET \"LA\"MP", "line 2: a quoted word is followed by a blank"},
+      {"game t\ncommand \"grab it\" LAMP", "line 2: \"grab it\" is not a verb name (nor ANY)"},
+      {"game t\ncommand DUMMY_VERB1\n  redirect \"x\\ty\"", "line 3: \"x\\ty\" is not a verb name (nor ANY)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
@@ -161,6 +173,82 @@ TEST(GameWriter, FieldGivenTwiceKeepsTheLastValue) {
     ResetWorld();
     ASSERT_TRUE(LoadGame("T", error)) << error;
     EXPECT_EQ(NounAt(200)->Location, c.location);
+  }
+}
+
+}  // namespace
+}  // namespace plyx
+
+namespace plyx {
+namespace {
+
+// Lines of blanks only, of any kind the word split knows, are empty lines:
+// they never end a text and never reach the keyword reader.
+TEST(GameWriter, LinesOfBlanksOnlyAreEmptyLines) {
+  struct Case {
+    const char* name;
+    std::string source;
+    const char* error;  // empty when the source is good
+    int maxRoom;
+    int messageLines;  // of message 1
+  } cases[] = {
+      {.name = "a vertical tab alone", .source = "\v", .error = "the source names no game (game NAME)", .maxRoom = 0, .messageLines = 0},
+      {.name = "a form feed alone", .source = "\f\n", .error = "the source names no game (game NAME)", .maxRoom = 0, .messageLines = 0},
+      {.name = "a form feed between statements", .source = "game X\n\f\nroom r\n", .error = "", .maxRoom = 2, .messageLines = 0},
+      {.name = "every blank on one line", .source = "game X\n \t\v\f\r\nroom r\n", .error = "", .maxRoom = 2, .messageLines = 0},
+      {.name = "a vertical tab inside a text",
+       .source = "game X\nmessage 1\n| a\n\v\n| b\n",
+       .error = "",
+       .maxRoom = 1,
+       .messageLines = 2},
+      {.name = "words parted by a vertical tab", .source = "game\vX\nroom\fr\n", .error = "", .maxRoom = 2, .messageLines = 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::ScratchDirectory scratch;
+    std::string error;
+    bool written = gamewriter::WriteGameFromSource(c.source, ".", error);
+    if (*c.error) {
+      EXPECT_FALSE(written);
+      EXPECT_EQ(error, c.error);
+      continue;
+    }
+    ASSERT_TRUE(written) << error;
+    ResetWorld();
+    ASSERT_TRUE(LoadGame("X", error)) << error;
+    EXPECT_EQ(State().MaxRoom, c.maxRoom);
+    EXPECT_EQ(Tables().MessageText[1].Lines, c.messageLines);
+    DescriptionFile().Close();
+  }
+}
+
+// A game name is a file name inside the output directory and nothing else.
+TEST(GameWriter, RefusesGameNamesThatLeaveTheOutputDirectory) {
+  struct Case {
+    const char* name;
+    std::string line;
+    std::string error;
+  } cases[] = {
+      {.name = "parent", .line = "game ../X", .error = "line 1: the game name \"../X\" holds /, \\, :, .. or a control character"},
+      {.name = "two parents", .line = "game ../../AB", .error = "line 1: the game name \"../../AB\" holds /, \\, :, .. or a control character"},
+      {.name = "root", .line = "game /X", .error = "line 1: the game name \"/X\" holds /, \\, :, .. or a control character"},
+      {.name = "etc", .line = "game /etc/X", .error = "line 1: the game name \"/ETC/X\" holds /, \\, :, .. or a control character"},
+      {.name = "backslash", .line = "game A\\B", .error = "line 1: the game name \"A\\B\" holds /, \\, :, .. or a control character"},
+      {.name = "drive", .line = "game C:X", .error = "line 1: the game name \"C:X\" holds /, \\, :, .. or a control character"},
+      {.name = "dots alone", .line = "game ..", .error = "line 1: the game name \"..\" holds /, \\, :, .. or a control character"},
+      {.name = "control byte", .line = "game A\x01" "B", .error = "line 1: the game name \"A\\x01B\" holds /, \\, :, .. or a control character"},
+      {.name = "escape", .line = "game \x1b[2J", .error = "line 1: the game name \"\\x1B[2J\" holds /, \\, :, .. or a control character"},
+      {.name = "delete", .line = "game A\x7f", .error = "line 1: the game name \"A\\x7F\" holds /, \\, :, .. or a control character"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::ScratchDirectory scratch;
+    std::filesystem::create_directory("out");
+    std::string error;
+    EXPECT_FALSE(gamewriter::WriteGameFromSource(c.line + "\n", "out/deeper", error));
+    EXPECT_EQ(error, c.error);
+    EXPECT_TRUE(std::filesystem::is_empty("out"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
   }
 }
 

@@ -108,3 +108,32 @@ TEST(InspectCheck, EachInconsistencyIsNamedInOneLine) {
 
 }  // namespace
 }  // namespace plyx
+
+namespace plyx {
+namespace {
+
+// `asking` every-turn commands of 15 score questions each, and one that
+// redirects back to them when flag 9 is off: up to 101 rounds a turn.
+std::string BusyEveryTurn(int asking) {
+  std::string commands;
+  for (int k = 0; k < asking; ++k) {
+    commands += "command ANY\n";
+    for (int q = 0; q < 15; ++q) commands += "  ScoreAbove -32768\n";
+  }
+  commands += "command ANY\n  FlagOff 9\n  Redirect\n  redirect ANY\n";
+  return Game("", "", "", commands);
+}
+
+// (66 x 15 + 2) x 101 = 100,192 tokens a turn is past the limit of
+// 100,000; (65 x 15 + 2) x 101 = 98,677 is not.
+TEST(InspectCheck, EveryTurnCommandsThatRunTooManyTokensAreNamed) {
+  std::string error;
+  EXPECT_EQ(Check(BusyEveryTurn(66), error),
+            std::vector<std::string>{"the every-turn commands may run 100192 tokens before each command "
+                                     "typed (their redirections going round): every turn may be slow"})
+      << error;
+  EXPECT_EQ(Check(BusyEveryTurn(65), error), std::vector<std::string>{}) << error;
+}
+
+}  // namespace
+}  // namespace plyx

@@ -98,5 +98,21 @@ TEST(InspectMap, SmallGameEdgeByEdge) {
   EXPECT_EQ(dot.rfind("digraph \"MAP\" {\n", 0), 0u);
 }
 
+// Graphviz reads UTF-8: the letters of code page 437 are translated, and
+// control bytes become the pictures the screen shows for them.
+TEST(InspectMap, NamesAreUtf8) {
+  test_support::ScratchDirectory scratch;
+  std::string error;
+  ASSERT_TRUE(gamewriter::WriteGameFromSource(
+      "game MAP\nroom cafe 2\n  name \"Caf\\x82 \\x01\\x7F \\xB0\\xDB \\\"q\\\" \\\\\"\n", ".", error))
+      << error;
+  ASSERT_TRUE(inspect::LoadForInspection("MAP", error)) << error;
+  std::string dot = inspect::MapOf(inspect::ModelOfLoadedGame());
+  // e acute, a smiling face, a house, a light shade, a full block; the
+  // quotes and the backslash escaped as DOT wants them.
+  const std::string node = "  r2 [label=\"Caf\xC3\xA9 \xE2\x98\xBA\xE2\x8C\x82 \xE2\x96\x91\xE2\x96\x88 \\\"q\\\" \\\\\"];";
+  EXPECT_NE(dot.find(node + "\n"), std::string::npos) << dot;
+}
+
 }  // namespace
 }  // namespace plyx

@@ -208,6 +208,16 @@ TEST(InspectRoundTrip, RecordsEditedByHandKeepEveryField) {
       {"a local verb in lower case", "DA2", 31, std::string("\x03" "get", 4)},
       {"a token slot above every token", "DA5", 71 + 4, std::string("\xC8\x00", 2)},
       {"a command filed under another verb number", "DA5", 0, std::string("\x29\x00", 2)},
+      // Bytes the source can only hold as escapes.
+      {"a short text holding line breaks and what would read as fields", "DA3", 23,
+       std::string("\x25" "a lamp\r\n  points 500\r\n  winswhentaken", 38)},
+      {"a noun name of high bytes, a quote, a backslash, a control byte and NUL", "DA3", 0,
+       std::string("\x06\x82\xFF\"\\\x01\x00", 7)},
+      {"a command verb holding NUL and a line break, so no verb name", "DA5", 2, std::string("\x05GE\x00\nT", 6)},
+      {"a command noun with a blank and a quote", "DA5", 25, std::string("\x06LA \"MP", 7)},
+      {"a command noun that reads FOR", "DA5", 25, std::string("\x03" "FOR", 4)},
+      {"a message line holding LF, a bar, a quote and a backslash", "D$$", 81, std::string("\x07O\nne|\"\\", 8)},
+      {"a message line ending in CR and a tab", "D$$", 81, std::string("\x05One\r\t", 6)},
   };
   for (const Edit& e : edits) {
     SCOPED_TRACE(e.name);

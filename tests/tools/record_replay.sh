@@ -8,7 +8,10 @@ plyx=$1
 game=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$game"/* "$work"
+# The game's own files only, not what a player left beside the demo.
+for extension in DA1 DA2 DA3 DA4 DA5 'D$$' TTL INS; do
+  [ ! -e "$game/HOLLOW.$extension" ] || cp "$game/HOLLOW.$extension" "$work/"
+done
 cd "$work"
 printf 'n\r\nlook\r\nab\bc\r\n\033;\r\nget lamp\303\251\nq\r\ny\r\n' > keys
 "$plyx" --plain --no-delay --seed 7 --record recorded HOLLOW < keys > first

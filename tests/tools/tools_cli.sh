@@ -31,6 +31,13 @@ plyx-gamewriter: warning: lines.game: line 4: noun 200 (LAMP) has no adjective: 
 END
 cmp -s expected err || { diff expected err; exit 1; }
 
+# A name that would clear the screen reaches neither warning nor --check raw.
+printf 'game T\nstart hall\nroom hall\n  name "\\x1B[2J"\n  north 77\n' > escape.game
+"$writer" escape.game esc 2> err
+[ "$(cat err)" = 'plyx-gamewriter: warning: escape.game: line 3: room 2 (\x1B[2J): the north exit leads to 77, which is no room' ] || { cat err; exit 1; }
+"$inspect" --check esc/T > problems || true
+[ "$(cat problems)" = 'room 2 (\x1B[2J): the north exit leads to 77, which is no room' ] || { cat problems; exit 1; }
+
 printf 'game T\nstart hall\nroom hall\n  name Hall\n' > good.game
 "$writer" good.game good 2> err
 [ ! -s err ] || { cat err; exit 1; }

@@ -7,7 +7,10 @@ plyx=$1
 game=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$game"/* "$work"
+# The game's own files only, not what a player left beside the demo.
+for extension in DA1 DA2 DA3 DA4 DA5 'D$$' TTL INS; do
+  [ ! -e "$game/HOLLOW.$extension" ] || cp "$game/HOLLOW.$extension" "$work/"
+done
 cd "$work"
 {
   printf '\nn\n'  # the introduction's pause, no instructions

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ascii_case.h"
 #include "platform/keys.h"
 
 namespace fs = std::filesystem;
@@ -30,6 +31,7 @@ struct Transcript {
   std::string name;  // NAME of the game files; found after writing when empty
   std::optional<std::string> args;
   std::string from;
+  std::string errors;  // the expected error output, one "errors:" line each
   std::string keys;
   std::string expected;
 };
@@ -120,6 +122,7 @@ Transcript Parse(const std::string& text) {
     else if (key == "name") t.name = value;
     else if (key == "args") t.args = value;
     else if (key == "from") t.from = value;
+    else if (key == "errors") t.errors += value + "\n";
     else throw Failure{"line " + std::to_string(i + 1) + ": unknown header \"" + key + "\""};
   }
   if (!sawSeparator) throw Failure{"no \"---\" line ends the header"};
@@ -165,17 +168,11 @@ fs::path FreshDirectory() {
   }
 }
 
-std::string UpperCase(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
 // The base name of the game files the writer made.
 std::string GameName(const fs::path& gameDir) {
   for (const auto& entry : fs::directory_iterator(gameDir)) {
     std::string file = entry.path().filename().string();
-    std::string upper = UpperCase(file);
+    std::string upper = plyx::Uppered(file);
     for (const char* ext : {".D$$", ".DA1", ".DA2"})
       if (upper.size() > 4 && upper.compare(upper.size() - 4, 4, ext) == 0) return file.substr(0, file.size() - 4);
   }
@@ -263,7 +260,8 @@ int Run(const std::string& plyx, const std::string& writer, const fs::path& file
   std::string actual = ReadFile(dir / "output");
   std::string errors = ReadFile(dir / "errors");
   if (status != 0) throw Failure{"plyx ended with status " + std::to_string(status) + "\n" + errors};
-  if (!errors.empty()) throw Failure{"plyx wrote to its error output:\n" + errors};
+  if (errors != t.errors)
+    throw Failure{"plyx wrote to its error output:\n" + errors + "instead of:\n" + t.errors};
   if (!t.from.empty()) {
     // Comparing starts at the first line that holds the text.
     std::size_t at = actual.find(t.from);

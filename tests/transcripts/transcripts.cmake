@@ -1,7 +1,7 @@
 # Transcript tests: every *.transcript file under tests/ is one CTest test,
 # played by transcript-runner against plyx and the game-file writer.
 add_executable(transcript-runner ${CMAKE_CURRENT_SOURCE_DIR}/transcripts/runner.cpp)
-# The key names of the notation come from the keyboard's one table.
+# The key names of the notation and its letter case come from src/platform.
 target_include_directories(transcript-runner PRIVATE ${PROJECT_SOURCE_DIR}/src)
 
 file(GLOB_RECURSE PLYX_TRANSCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.transcript)

@@ -15,43 +15,60 @@ const std::string kPoison =
     "and my throat is closing. Air! I need air! I'm passing\n"
     "out.\n";
 
-std::string Swallowed(const std::string& w) {
-  return "The " + w + " slides down my throat. Hmm ... I'm full.\n";
-}
-
 const VerbRow kConsumables[] = {
     {.name = "EatCarriedApple", .placed = {{kApple, C}}, .typed = "EAT APPLE THEN INVENTORY",
-     .output = "\n" + Swallowed("apple") + "\nI'm not carrying anything.\n",
+     .output = "\n"
+            "The apple slides down my throat. Hmmm ... I'm full.\n"
+            "\nI'm not carrying anything.\n",
      .after = {{kApple, Gone}}},
     {.name = "EatAppleLyingHere", .placed = {{kApple, H}}, .typed = "EAT APPLE",
-     .output = "\n" + Swallowed("apple"), .after = {{kApple, Gone}}, .counts = {{H, 0}}},
+     .output = "\n"
+            "The apple slides down my throat. Hmmm ... I'm full.\n",
+     .after = {{kApple, Gone}}, .counts = {{H, 0}}},
     {.name = "EatRockIsKidding", .placed = {{kRock, C}}, .typed = "EAT ROCK",
      .output = "\nEat the rock?  You must be kidding!\n", .after = {{kRock, C}}, .carried = 1},
     {.name = "EatCreatureIsKidding", .placed = {{kDog, H}}, .typed = "EAT DOG",
      .output = "\nEat the dog?  You must be kidding!\n", .after = {{kDog, H}}},
     {.name = "EatPoisonousBerry", .placed = {{kBerry, W}}, .typed = "EAT BERRY THEN WAIT",
-     .output = "\n" + Swallowed("berry") + kPoison, .after = {{kBerry, Gone}}, .dead = true},
+     .output = "\n"
+            "The berry slides down my throat. Hmmm ... I'm full.\n" +
+         kPoison,
+     .after = {{kBerry, Gone}}, .dead = true},
     {.name = "EatAllInAscendingOrderWithOnePoisonous",
      .placed = {{kBerry, H}, {kApple, C}, {kRock, C}}, .typed = "EAT ALL",
-     .output = "\n" + Swallowed("apple") + Swallowed("berry") + kPoison,
+     .output = "\n"
+            "The apple slides down my throat. Hmmm ... I'm full.\n"
+            "The berry slides down my throat. Hmmm ... I'm full.\n" +
+         kPoison,
      .after = {{kApple, Gone}, {kBerry, Gone}, {kRock, C}}, .carried = 1, .counts = {{H, 0}},
      .dead = true},
     {.name = "EatAllTellsThingsOfOneNameApart", .placed = {{kGreenApple, H}, {kApple, C}},
-     .typed = "EAT ALL", .output = "\n" + Swallowed("apple") + Swallowed("apple"),
+     .typed = "EAT ALL", .output = "\n"
+            "The apple slides down my throat. Hmmm ... I'm full.\n"
+            "The apple slides down my throat. Hmmm ... I'm full.\n",
      .after = {{kApple, Gone}, {kGreenApple, Gone}}, .counts = {{H, 0}}},
     {.name = "EatAllWithNothingEdibleHere", .placed = {{kRock, C}, {kApple, kYard}},
      .typed = "EAT ALL", .output = "\nThere's nothing here to eat!\n",
      .after = {{kApple, kYard}}, .carried = 1},
     {.name = "DrinkPoisonousWine", .placed = {{kWine, C}}, .typed = "DRINK WINE",
-     .output = "\n" + Swallowed("wine") + kPoison, .after = {{kWine, Gone}}, .dead = true},
+     .output = "\n"
+            "The wine slides down my throat. Hmmm ... I'm full.\n" +
+         kPoison,
+     .after = {{kWine, Gone}}, .dead = true},
     {.name = "DrinkSpringThatStays", .placed = {{kSpring, H}}, .typed = "DRINK SPRING AND DRINK IT",
-     .output = "\n" + Swallowed("spring") + "\n" + Swallowed("spring"), .after = {{kSpring, H}},
+     .output = "\n"
+            "The spring slides down my throat. Hmmm ... I'm full.\n"
+            "\n"
+            "The spring slides down my throat. Hmmm ... I'm full.\n",
+     .after = {{kSpring, H}},
      .counts = {{H, 1}}},
     {.name = "DrinkAppleIsJoking", .placed = {{kApple, C}}, .typed = "DRINK APPLE",
      .output = "\nYou must be joking about drinking the apple!\n", .after = {{kApple, C}},
      .carried = 1},
     {.name = "DrinkAll", .placed = {{kWater, C}, {kSpring, H}, {kApple, C}}, .typed = "DRINK ALL",
-     .output = "\n" + Swallowed("spring") + Swallowed("water"),
+     .output = "\n"
+            "The spring slides down my throat. Hmmm ... I'm full.\n"
+            "The water slides down my throat. Hmmm ... I'm full.\n",
      .after = {{kSpring, H}, {kWater, Gone}, {kApple, C}}, .carried = 1},
     {.name = "DrinkAllWithNothing", .placed = {}, .typed = "DRINK ALL",
      .output = "\nThere's nothing here to drink!\n"},
@@ -120,7 +137,8 @@ TEST(ConsumablesAllTest, AThingCalledAllIsSwallowedOnce) {
   RecountAll();
   DoEat("ALL");
   DoDrink("ALL");
-  EXPECT_EQ(scripted.console.Text(), Swallowed("all") + Swallowed("all"));
+  EXPECT_EQ(scripted.console.Text(), "The all slides down my throat. Hmmm ... I'm full.\n"
+            "The all slides down my throat. Hmmm ... I'm full.\n");
   EXPECT_EQ(Noun(200).Location, kNowhere);
   EXPECT_EQ(Noun(201).Location, 2);
   EXPECT_TRUE(CountsAreConsistent());

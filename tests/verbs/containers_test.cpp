@@ -1,5 +1,6 @@
 // OPEN, CLOSE, LOCK and UNLOCK in every state, with the right key, the
 // wrong one and none, the room's door answers and the ALL forms.
+#include "database/word_index.h"
 #include "verbs/locks.h"
 #include "verbs/opening.h"
 #include "verbs_world.h"
@@ -232,12 +233,16 @@ TEST_F(LockWorld, WhatIsNotHereIsNeitherOpenedNorClosedNorLocked) {
 // forms, which would otherwise start again without end.
 TEST_F(LockWorld, AThingCalledAllEndsTheAllForm) {
   Place({{kBox, kHall}, {kChest, kHall}, {kIronKey, kCarried}});
+  // Names never change in play: a test that renames things builds the
+  // word index again, as loading the game does.
   NounAt(kBox)->Name = "ALL";
+  BuildWordIndex();
   NounAt(kChest)->Openable = false;
   DoOpen("ALL", "", "");
   DoClose("ALL");
   NounAt(kBox)->Name = "BOX";
   NounAt(kChest)->Name = "ALL";
+  BuildWordIndex();
   DoUnlock("ALL", "WITH", "KEY");
   DoLock("ALL", "WITH", "KEY");
   EXPECT_EQ(console_.Text(),

@@ -212,6 +212,7 @@ std::string TextFileBytes(const std::vector<std::string>& lines) {
 std::vector<const CommandDef*> CommandsInFileOrder(const Game& game) {
   std::vector<const CommandDef*> sorted;
   for (const CommandDef& c : game.Commands) sorted.push_back(&c);
+  if (game.KeepCommandOrder) return sorted;
   std::stable_sort(sorted.begin(), sorted.end(), [](const CommandDef* a, const CommandDef* b) {
     return CommandRank(*a) < CommandRank(*b);
   });

@@ -61,6 +61,7 @@ struct Game {
   std::optional<int16> MaxRoom, MaxNoun, MaxCreature, CommandCount, CarriedCount, WornCount;
   std::optional<std::string> Marker;
   std::map<int, std::pair<int16, int16>> KeyRanges;  // key -> (first, last) overrides
+  bool KeepCommandOrder = false;                     // not grouped by key
 
   TextBlock Intro, Title, Instructions;
   std::array<std::string, 26> Questions, Answers;  // 1..25

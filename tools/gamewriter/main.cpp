@@ -1,6 +1,7 @@
 // plyx-gamewriter SOURCE OUTDIR: writes the game files of SOURCE into
 // OUTDIR, then reads them back as plyx would and warns about what a player
-// would trip over, naming the source line of the record it is in.
+// would trip over, naming the source line of the record it is in (bytes a
+// terminal would act on shown as escapes).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 
 #include "gamewriter/game_model.h"
 #include "gamewriter/warnings.h"
+#include "gamewriter/source_escapes.h"
 #include "inspect/inspect.h"
 
 namespace {
@@ -47,11 +49,11 @@ void Warn(const std::string& source, const gw::Game& game, const std::string& ou
   std::filesystem::path here = std::filesystem::current_path();
   std::filesystem::path files = std::filesystem::absolute(std::filesystem::path(outDir) / game.Name);
   if (!plyx::inspect::LoadForInspection(files.string(), error)) {
-    std::fprintf(stderr, "plyx-gamewriter: warning: plyx cannot load %s: %s\n", game.Name.c_str(), error.c_str());
+    std::fprintf(stderr, "plyx-gamewriter: warning: plyx cannot load %s: %s\n", game.Name.c_str(), gw::Shown(error).c_str());
   } else {
     for (const plyx::inspect::Problem& p : plyx::inspect::CheckProblems())
       std::fprintf(stderr, "plyx-gamewriter: warning: %s: %s%s\n", source.c_str(), LineOf(game, p).c_str(),
-                   p.Text.c_str());
+                   gw::Shown(p.Text).c_str());
   }
   std::filesystem::current_path(here);
   for (const gw::Warning& w : gw::WhatPlayersWillSee(game))

@@ -1,12 +1,14 @@
 // What a player would trip over in a loaded game: references that name
 // nothing, counts that disagree with the locations, texts beyond the
 // description file, tokens that are no tokens, loops.
+#include <algorithm>
 #include <functional>
 #include <set>
 
 #include "database/loader.h"
 #include "database/record_ranges.h"
 #include "database/world.h"
+#include "engine/command_call.h"
 #include "engine/token_table.h"
 #include "inspect.h"
 #include "session/startup.h"
@@ -25,6 +27,7 @@ class Checker {
     Commands();
     Containment();
     Redirections();
+    EveryTurnWork();
     subject_ = {Problem::Game, 0};
     if (!IsRoom(s_.StartRoom)) Say("the start room " + N(s_.StartRoom) + " is no room");
     if (s_.MaxLives > 0 && !IsRoom(s_.ResurrectionRoom))
@@ -47,17 +50,15 @@ class Checker {
   bool HasMessage(int m) const { return m >= 1 && m <= kMessageCount && t_.MessageText[m].Start >= 1; }
 
   void Rooms() {
-    static const char* kExits[] = {"north", "south", "east", "west", "northeast", "northwest",
-                                   "southeast", "southwest", "up", "down", "enter", "exit"};
     for (int16 r : plyx::Rooms()) {
       About(Problem::Record, r);
       const RoomRecord& room = *RoomAt(r);
       for (int e = 0; e < kDirectionCount; ++e) {
         int v = room.Exits[e];
         if (v > 1000 && !HasMessage(v - 1000))
-          Say(RoomName(r) + ": the " + kExits[e] + " exit shows message " + N(v - 1000) + ", which has no text");
+          Say(RoomName(r) + ": the " + ExitName(e) + " exit shows message " + N(v - 1000) + ", which has no text");
         else if (v > s_.MaxRoom && v < 1000)
-          Say(RoomName(r) + ": the " + kExits[e] + " exit leads to " + N(v) + ", which is no room");
+          Say(RoomName(r) + ": the " + ExitName(e) + " exit leads to " + N(v) + ", which is no room");
       }
       if (room.SpecialRoom != 0 && !IsRoom(room.SpecialRoom))
         Say(RoomName(r) + ": the special move leads to " + N(room.SpecialRoom) + ", which is no room");
@@ -277,6 +278,37 @@ class Checker {
         at = next;
       }
     }
+  }
+
+  // The every-turn commands run before every command the player types; with
+  // a redirection among them they may run again for every round the
+  // redirection guard allows. Past this many tokens a turn is slow.
+  static constexpr long kSlowEveryTurnTokens = 100000;
+  void EveryTurnWork() {
+    long tokens = 0;
+    bool redirects = false;
+    const int last = std::min<int>(t_.VerbLastCommand[0], static_cast<int>(t_.Commands.size()));
+    for (int k = std::max<int>(t_.VerbFirstCommand[0], 1); k <= last; ++k) {
+      const CommandRecord& c = t_.Commands[static_cast<std::size_t>(k - 1)];
+      if (c.VerbNumber >= 2000) continue;
+      for (int pos = 0; pos < kTokenSlots;) {
+        const int t = c.Tokens[static_cast<std::size_t>(pos)] & 0xFF;
+        if (t > kLastToken) break;
+        ++tokens;
+        // A redirection or a stopping action ends the list, and so do
+        // slots filled with 0 (a condition that never holds).
+        if (t == kTokenRedirect) redirects = true;
+        const bool zeros = t == 0 && (pos + 1 >= kTokenSlots || c.Tokens[static_cast<std::size_t>(pos + 1)] == 0);
+        if (t == kTokenRedirect || t == kTokenKillPlayer || t >= kTokenEndCommand || zeros) break;
+        pos += TokenParameters(t) + 1;
+      }
+    }
+    if (redirects) tokens *= kMaxRedirections + 1;
+    About(Problem::Game, 0);
+    if (tokens > kSlowEveryTurnTokens)
+      Say("the every-turn commands may run " + N(static_cast<int>(std::min<long>(tokens, 2147483647L))) +
+          " tokens before each command typed" + (redirects ? " (their redirections going round)" : "") +
+          ": every turn may be slow");
   }
 
   const WorldState& s_ = State();

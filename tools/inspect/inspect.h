@@ -4,9 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "database/directions.h"
+#include "database/text.h"
 #include "gamewriter/game_model.h"
 
 namespace plyx::inspect {
+
+// An exit's name as the source and the map write it: "north" .. "exit".
+inline std::string ExitName(int direction) { return Lowered(kDirectionNames[direction]); }
 
 // Loads the game named `gamePath` (a directory and base name, as plyx takes
 // it) into the world with the player's own loader. False with one line in

@@ -44,12 +44,6 @@ std::string Slug(const std::string& name) {
   return label;
 }
 
-std::string Upper(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
 }  // namespace
 
 std::string Labels::Of(int number) const {
@@ -64,10 +58,10 @@ Labels MakeLabels(const gamewriter::Game& game) {
   auto add = [&](int number, const std::string& name, const char* kind) {
     std::string label = Slug(name);
     bool digitsOnly = label.find_first_not_of("0123456789_") == std::string::npos;
-    if (label.empty() || digitsOnly || label[0] == '_' || Reserved(Upper(label)))
+    if (label.empty() || digitsOnly || label[0] == '_' || Reserved(Uppered(label)))
       label = kind + std::to_string(number);
-    if (taken.count(Upper(label))) label += "_" + std::to_string(number);
-    taken.insert(Upper(label));
+    if (taken.count(Uppered(label))) label += "_" + std::to_string(number);
+    taken.insert(Uppered(label));
     labels.All.push_back({number, label});
   };
   for (const auto& [n, d] : game.Rooms) add(n, d.Record.Name.str() == "none" ? "" : d.Record.Name.str(), "room");

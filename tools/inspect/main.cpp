@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "gamewriter/source_escapes.h"
 #include "inspect.h"
 #include "platform/child_process.h"
 
@@ -75,12 +76,13 @@ int main(int argc, char** argv) {
   if (game.empty()) return Usage();
   std::string error;
   if (!plyx::inspect::LoadForInspection(game, error)) {
-    std::fprintf(stderr, "plyx-inspect: %s\n", error.c_str());
+    std::fprintf(stderr, "plyx-inspect: %s\n", plyx::gamewriter::Shown(error).c_str());
     return 2;
   }
   if (mode == "--check") {
     std::vector<std::string> problems = plyx::inspect::CheckLoadedGame();
-    for (const std::string& p : problems) std::cout << p << "\n";
+    // Names from the game may hold bytes a terminal would act on.
+    for (const std::string& p : problems) std::cout << plyx::gamewriter::Shown(p) << "\n";
     return problems.empty() ? 0 : 1;
   }
   plyx::gamewriter::Game model = plyx::inspect::ModelOfLoadedGame();

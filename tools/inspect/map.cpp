@@ -2,25 +2,29 @@
 // one edge drawn both ways, message exits are dotted, the special and
 // magic moves dashed, and the moves of meta-commands (GoToRoom, an exit
 // opened by ChangeExit and its way back, from the room of their InRoom)
-// dashed blue; dark rooms are grey, ending rooms drawn doubled.
+// dashed blue; dark rooms are grey, ending rooms drawn doubled. DOT is
+// UTF-8.
 #include <set>
 #include <sstream>
 
 #include "engine/token_table.h"
 #include "inspect.h"
+#include "platform/cp437.h"
 
 namespace plyx::inspect {
 namespace {
 
-const char* kDirections[] = {"north", "south", "east", "west", "northeast", "northwest",
-                             "southeast", "southwest", "up", "down", "enter", "exit"};
 const int kOpposite[] = {1, 0, 3, 2, 7, 6, 5, 4, 9, 8, 11, 10};
 
+// A DOT string's inside, in UTF-8: code page 437 letters as themselves,
+// control bytes as the pictures a screen shows for them.
 std::string Escaped(const std::string& text) {
   std::string out;
-  for (char c : text) {
+  for (char ch : text) {
+    auto c = static_cast<unsigned char>(ch);
     if (c == '"' || c == '\\') out += '\\';
-    if (static_cast<unsigned char>(c) >= ' ') out += c;
+    if (c < ' ' || c >= 0x7F) AppendUtf8(out, Cp437Glyph(c));
+    else out += ch;
   }
   return out;
 }
@@ -75,9 +79,9 @@ void CommandMoves(const gamewriter::Game& game, std::ostringstream& out) {
               << "\", style=dashed, color=blue];\n";
         // ChangeExit opens the exit and its reverse: both drawn.
         if (t == TokenNumber(Token::ChangeExit) && p1 >= 1 && p1 <= 12 && game.Rooms.count(p2)) {
-          out << "  " << Id(from) << " -> " << Id(p2) << " [label=\"" << kDirections[p1 - 1] << " (opened by "
+          out << "  " << Id(from) << " -> " << Id(p2) << " [label=\"" << ExitName(p1 - 1) << " (opened by "
               << Escaped(label) << ")\", style=dashed, color=blue];\n";
-          out << "  " << Id(p2) << " -> " << Id(from) << " [label=\"" << kDirections[kOpposite[p1 - 1]]
+          out << "  " << Id(p2) << " -> " << Id(from) << " [label=\"" << ExitName(kOpposite[p1 - 1])
               << " (opened by " << Escaped(label) << ")\", style=dashed, color=blue];\n";
         }
       }
@@ -112,10 +116,10 @@ std::string MapOf(const gamewriter::Game& game) {
       int to = r.Exits[e];
       if (drawn.count({n, e})) continue;
       if (to > 1000) {
-        std::string note = Id(n) + "_" + kDirections[e];
+        std::string note = Id(n) + "_" + ExitName(e);
         out << "  " << note << " [shape=plaintext, fontsize=10, label=\"" << Escaped(MessageLabel(game, to - 1000))
             << "\"];\n";
-        out << "  " << Id(n) << " -> " << note << " [label=\"" << kDirections[e] << "\", style=dotted];\n";
+        out << "  " << Id(n) << " -> " << note << " [label=\"" << ExitName(e) << "\", style=dotted];\n";
         continue;
       }
       if (!isRoom(to)) continue;
@@ -123,10 +127,10 @@ std::string MapOf(const gamewriter::Game& game) {
       bool paired = to != n && game.Rooms.at(to).Record.Exits[back] == n;
       if (paired) {
         drawn.insert({to, back});
-        out << "  " << Id(n) << " -> " << Id(to) << " [label=\"" << kDirections[e] << " / " << kDirections[back]
+        out << "  " << Id(n) << " -> " << Id(to) << " [label=\"" << ExitName(e) << " / " << ExitName(back)
             << "\", dir=both];\n";
       } else {
-        out << "  " << Id(n) << " -> " << Id(to) << " [label=\"" << kDirections[e] << "\"];\n";
+        out << "  " << Id(n) << " -> " << Id(to) << " [label=\"" << ExitName(e) << "\"];\n";
       }
     }
     if (r.SpecialRoom != 0 && isRoom(r.SpecialRoom)) {

@@ -6,6 +6,7 @@
 #include "database/verb_table.h"
 #include "database/world.h"
 #include "engine/token_table.h"
+#include "gamewriter/source_escapes.h"
 #include "inspect.h"
 
 namespace plyx::inspect {
@@ -19,19 +20,24 @@ const char* kHeader =
     "# the same game files. What this form cannot say, and so is not kept:\n"
     "# the bytes after the end of a text in its field or line record; where\n"
     "# each text stands in NAME.D$$ (texts are laid out in the writer's order,\n"
-    "# and one text shared by two ranges is written twice); a text line that\n"
-    "# holds a line break; the commands marker of a game without commands\n"
-    "# (written FALSE) and the commands such a game's NAME.DA5 may hold;\n"
-    "# commands stored out of their key's order; a command whose verb is no\n"
-    "# verb name; DA1 lines after the last creature and text after a number.\n";
+    "# and one text shared by two ranges is written twice); the commands\n"
+    "# marker of a game without commands (written FALSE) and the commands such\n"
+    "# a game's NAME.DA5 may hold; DA1 lines after the last creature and text\n"
+    "# after a number. Bytes outside ' '..'~' are written as escapes in quotes.\n";
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) { return "\"" + gamewriter::EscapedBytes(text) + "\""; }
+
+// True when every byte is one that reads the same unquoted.
+bool Plain(const std::string& text) {
+  for (char c : text)
+    if (c < ' ' || c > '~') return false;
+  return true;
+}
 
 bool NeedsQuotes(const std::string& text) {
-  if (text.empty()) return true;
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-  if (blank(text.front()) || blank(text.back())) return true;
-  return text.size() >= 2 && text.front() == '"' && text.back() == '"';
+  if (text.empty() || !Plain(text)) return true;
+  if (text.front() == ' ' || text.back() == ' ') return true;
+  return text.front() == '"' && text.back() == '"';
 }
 
 // A text value: the rest of the line, quoted when trimming would change it.
@@ -39,10 +45,14 @@ std::string TextValue(const std::string& text) { return NeedsQuotes(text) ? Quot
 
 // A one-word value, which the writer upper-cases unless it is quoted.
 std::string WordValue(const std::string& text) {
-  bool plain = !text.empty() && text.find_first_of(" \t\r\"") == std::string::npos;
+  bool plain = !text.empty() && Plain(text) && text.find_first_of(" \"") == std::string::npos;
   for (char c : text) plain = plain && !(c >= 'a' && c <= 'z');
   return plain ? text : Quoted(text);
 }
+
+// A word of a command's pattern: like a one-word value, and quoted when
+// it would read as the FOR of an addressee.
+std::string PatternWord(const std::string& text) { return text == "FOR" ? Quoted(text) : WordValue(text); }
 
 // A word list, which the writer gives a blank on each side unless quoted.
 std::string ListValue(const std::string& list) {
@@ -142,7 +152,10 @@ class Printer {
   }
 
   void Lines(const TextBlock& text, const char* indent) {
-    for (const std::string& line : text.Lines) out_ << indent << (line.empty() ? "|" : "| " + line) << "\n";
+    for (const std::string& line : text.Lines) {
+      if (!Plain(line)) out_ << indent << Quoted(line) << "\n";
+      else out_ << indent << (line.empty() ? "|" : "| " + line) << "\n";
+    }
   }
   void Text(const char* key, const TextBlock& text, const char* indent) {
     if (!text.Given) return;
@@ -160,6 +173,7 @@ class Printer {
     opt("commandcount", game_.CommandCount);
     opt("carriedcount", game_.CarriedCount);
     opt("worncount", game_.WornCount);
+    if (game_.KeepCommandOrder) out_ << "keepcommandorder\n";
     if (game_.Marker) out_ << "marker " << TextValue(*game_.Marker) << "\n";
     for (const auto& [key, range] : game_.KeyRanges)
       out_ << "keyrange " << key << " " << range.first << " " << range.second << "\n";
@@ -176,12 +190,10 @@ class Printer {
     TextLine(&RoomRecord::Name, TextValue(r.Name.str()));
     if (!r.LocalVerb.empty()) TextLine(&RoomRecord::LocalVerb, WordValue(r.LocalVerb.str()));
     if (!r.LocalSynonyms.empty()) TextLine(&RoomRecord::LocalSynonyms, ListValue(r.LocalSynonyms.str()));
-    static const char* kExits[] = {"north", "south",     "east",      "west",      "northeast", "northwest",
-                                   "southeast", "southwest", "up", "down", "enter", "exit"};
     for (int e = 0; e < kDirectionCount; ++e) {
       int v = r.Exits[e];
       if (v == 0) continue;
-      out_ << "  " << kExits[e] << " ";
+      out_ << "  " << ExitName(e) << " ";
       if (v > 1000) out_ << "message " << v - 1000 << "\n";
       else out_ << RefText(v, kRoom) << "\n";
     }
@@ -198,10 +210,7 @@ class Printer {
   template <typename Record>
   void Thing(int n, const Record& r, const std::optional<int16>& contents) {
     std::string label = labels_.Of(n);
-    std::string upperLabel = label;
-    for (char& c : upperLabel)
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (r.Name.str() != upperLabel) TextLine(&Record::Name, WordValue(r.Name.str()));
+    if (r.Name.str() != Uppered(label)) TextLine(&Record::Name, WordValue(r.Name.str()));
     if (!r.ShortDescription.empty()) TextLine(&Record::ShortDescription, TextValue(r.ShortDescription.str()));
     if (r.Adjective.str() != "NO_ADJ") TextLine(&Record::Adjective, WordValue(r.Adjective.str()));
     bool listed = !r.Synonyms.empty();
@@ -236,15 +245,17 @@ class Printer {
   }
 
   // "VERB NOUN OBJECT [for ADDRESSEE]", leaving out trailing ANYs, and the
-  // key the writer files it under (-1 when it cannot say the record's).
-  std::string Pattern(const CommandRecord& r, int number, int& key) const {
-    std::string words = r.Verb.str();
+  // key the writer files it under (-1 when it must be given as a number:
+  // a verb that is no verb name, unless it is a target's placeholder).
+  std::string Pattern(const CommandRecord& r, int number, int& key, bool target) const {
+    std::string words = PatternWord(r.Verb.str());
     std::string noun = r.Noun.str(), object = r.Object.str();
-    if (object != "ANY") words += " " + noun + " " + object;
-    else if (noun != "ANY") words += " " + noun;
+    if (object != "ANY") words += " " + PatternWord(noun) + " " + PatternWord(object);
+    else if (noun != "ANY") words += " " + PatternWord(noun);
     int verb = gamewriter::VerbNumberOf(r.Verb.str());
-    key = verb < 0 ? 0 : verb;
-    if (number == key) return words;
+    bool placeholder = r.Verb == "VERB" || r.Verb == "NOUN" || r.Verb == "NAME";
+    key = verb >= 0 ? verb : target && placeholder ? 0 : -1;
+    if (key < 0 || number == key) return words;
     if (number == 106) key = 106, words += " for ANYBODY";
     else if (number == 107) key = 107, words += " for EVERYBODY";
     else if (game_.Creatures.count(number) && !labels_.Of(number).empty())
@@ -255,14 +266,19 @@ class Printer {
   void Command(const gamewriter::CommandDef& c) {
     const CommandRecord& r = c.Record;
     int key = 0;
-    out_ << "\ncommand " << Pattern(r, r.VerbNumber, key) << "\n";
-    if (key != r.VerbNumber) out_ << "  verbnumber " << r.VerbNumber << "\n";
-    Tokens(r);
+    out_ << "\ncommand " << Pattern(r, r.VerbNumber, key, false) << "\n";
+    if (key < 0 || key != r.VerbNumber) out_ << "  verbnumber " << r.VerbNumber << "\n";
+    Tokens(r, c.RedirectTarget.has_value());
     if (c.RedirectTarget) {
       const CommandRecord& t = *c.RedirectTarget;
       int targetKey = 0;
-      out_ << "  redirect " << Pattern(t, t.VerbNumber - 2000, targetKey) << "\n";
-      if (targetKey + 2000 != t.VerbNumber) out_ << "  targetnumber " << t.VerbNumber << "\n";
+      out_ << "  redirect " << Pattern(t, t.VerbNumber - 2000, targetKey, true) << "\n";
+      if (targetKey < 0 || targetKey + 2000 != t.VerbNumber) out_ << "  targetnumber " << t.VerbNumber << "\n";
+      int last = kTokenSlots;
+      while (last > 0 && t.Tokens[last - 1] == 0) --last;
+      if (last > 0) out_ << "  targetraw";
+      for (int slot = 0; slot < last; ++slot) out_ << " " << t.Tokens[slot];
+      if (last > 0) out_ << "\n";
     }
   }
 
@@ -278,8 +294,10 @@ class Printer {
     }
   }
 
-  // Tokens by name while the slots read as tokens; the rest as numbers.
-  void Tokens(const CommandRecord& r) {
+  // Tokens by name while the slots read as tokens; the rest as numbers (a
+  // Redirect without its target too, which the writer takes only so).
+  void Tokens(const CommandRecord& r, bool hasTarget) {
+    auto named = [&](const TokenInfo* t) { return t && (hasTarget || t->Number != kTokenRedirect); };
     int last = kTokenSlots;
     while (last > 0 && r.Tokens[last - 1] == 0) --last;
     int pos = 0;
@@ -289,13 +307,13 @@ class Printer {
       if (t && t->Kind == TokenKind::Not && pos + 1 < last) {
         int next = r.Tokens[pos + 1];
         const TokenInfo* negated = next >= 0 && next <= kLastToken ? TokenByNumber(next) : nullptr;
-        if (negated && negated->Kind != TokenKind::Not && pos + 1 + negated->Parameters < kTokenSlots) {
+        if (named(negated) && negated->Kind != TokenKind::Not && pos + 1 + negated->Parameters < kTokenSlots) {
           out_ << "  NOT " << TokenLine(*negated, r, pos + 1) << "\n";
           pos += 2 + negated->Parameters;
           continue;
         }
       }
-      if (t && t->Kind != TokenKind::Not && pos + t->Parameters < kTokenSlots) {
+      if (named(t) && t->Kind != TokenKind::Not && pos + t->Parameters < kTokenSlots) {
         out_ << "  " << TokenLine(*t, r, pos) << "\n";
         pos += 1 + t->Parameters;
         continue;

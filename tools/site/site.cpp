@@ -6,6 +6,8 @@
 #include <map>
 #include <string_view>
 
+#include "database/text.h"
+#include "platform/ascii_case.h"
 #include "platform/cp437.h"
 
 namespace plyx::site {
@@ -17,18 +19,6 @@ namespace {
 constexpr std::array<std::string_view, 8> kGameFiles = {"DA1", "DA2", "DA3", "DA4", "DA5", "D$$", "TTL", "INS"};
 // The web build's files that the player page needs beside it.
 constexpr std::array<std::string_view, 3> kPlayerNeeds = {"index.html", "plyx.js", "plyx.wasm"};
-
-std::string Upper(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
-std::string Lower(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
 
 std::string Trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
@@ -79,7 +69,7 @@ std::vector<std::string> LinesOf(const fs::path& file) {
 
 // The folder of a game on the site: its name in lower case, as the web
 // build keeps its demo.
-std::string FolderOf(const Game& game) { return "games/" + Lower(game.base); }
+std::string FolderOf(const Game& game) { return "games/" + Lowered(game.base); }
 
 void Copy(const fs::path& from, const fs::path& to) {
   std::error_code error;
@@ -99,7 +89,7 @@ void Write(const fs::path& file, const std::string& text) {
 std::string TitleOf(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
     if (line == "END OF FILE") break;
-    if (Upper(line).find("COLOR") != std::string::npos) continue;  // a colour directive shows as an empty line
+    if (Uppered(line).find("COLOR") != std::string::npos) continue;  // a colour directive shows as an empty line
     std::string text = Trimmed(std::string_view(line).substr(0, 80));
     if (text.empty()) continue;
     std::string title;
@@ -120,7 +110,7 @@ std::vector<Game> GamesIn(const fs::path& folder) {
     if (entry.is_regular_file(error)) names.push_back(entry.path());
   if (error) throw SiteError("plyx-site: cannot read the folder " + folder.string() + ": " + error.message());
   std::sort(names.begin(), names.end());
-  for (const fs::path& name : names) entries.emplace(Upper(name.filename().string()), name);
+  for (const fs::path& name : names) entries.emplace(Uppered(name.filename().string()), name);
 
   std::vector<Game> games;
   for (const auto& [name, path] : entries) {
@@ -198,7 +188,7 @@ void BuildSite(const std::vector<fs::path>& folders, const fs::path& player, con
     fs::create_directories(folder, error);
     if (error) throw SiteError("plyx-site: cannot make the folder " + folder.string() + ": " + error.message());
     for (const fs::path& file : game.files) {
-      const std::string extension = Upper(file.extension().string());
+      const std::string extension = Uppered(file.extension().string());
       Copy(file, folder / (game.base + extension));
     }
   }

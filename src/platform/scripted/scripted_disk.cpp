@@ -1,20 +1,27 @@
 #include "platform/scripted/scripted_disk.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace plyx {
 
-std::optional<std::uint64_t> ScriptedDisk::FreeBytes() {
+int ScriptedDisk::QuerySpace(DiskSpace& space) {
   ++freeQueries_;
-  if (freeAnswers_.empty()) return Disk::FreeBytes();
-  const std::uint64_t answer = freeAnswers_.front();
-  if (freeAnswers_.size() > 1) freeAnswers_.pop_front();
-  return answer;
+  if (spaceAnswers_.empty()) return Disk::QuerySpace(space);
+  space = spaceAnswers_.front();
+  if (spaceAnswers_.size() > 1) spaceAnswers_.pop_front();
+  return 0;
 }
 
 int ScriptedDisk::CreateNew(const std::string& name, int& fd) {
   if (createError_ != 0) return createError_;
   return Disk::CreateNew(name, fd);
+}
+
+int ScriptedDisk::CreateUnnamed(int& fd) {
+  if (createError_ != 0) return createError_;
+  if (refuseUnnamed_) return EOPNOTSUPP;
+  return Disk::CreateUnnamed(fd);
 }
 
 int ScriptedDisk::WriteSome(int fd, const char* data, std::size_t size, std::size_t& written) {
