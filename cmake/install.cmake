@@ -12,7 +12,7 @@ set(PLYX_PACKAGE_MAINTAINER "plyx maintainers <maintainers@plyx.invalid>" CACHE 
 set(PLYX_PACKAGE_DIR ${PROJECT_BINARY_DIR}/package)
 configure_file(cmake/debian/changelog.in ${PLYX_PACKAGE_DIR}/changelog @ONLY)
 set(PLYX_COMPRESSED)
-foreach(source man/plyx.1 man/plyx-inspect.1 man/plyx-gamewriter.1 man/plyx-site.1
+foreach(source man/plyx.1 man/plyx-inspect.1 man/plyx-gamewriter.1 man/plyx-site.1 man/plyx-test.1 man/plyx-explore.1
                man/plyx-gamewriter.5
                ${PLYX_PACKAGE_DIR}/changelog)
   get_filename_component(name ${source} NAME)
@@ -26,9 +26,10 @@ foreach(source man/plyx.1 man/plyx-inspect.1 man/plyx-gamewriter.1 man/plyx-site
 endforeach()
 add_custom_target(plyx_compressed_docs ALL DEPENDS ${PLYX_COMPRESSED})
 
-install(TARGETS plyx plyx-inspect plyx-gamewriter plyx-site RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS plyx plyx-inspect plyx-gamewriter plyx-site plyx-test plyx-explore RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PLYX_PACKAGE_DIR}/plyx.1.gz ${PLYX_PACKAGE_DIR}/plyx-inspect.1.gz
               ${PLYX_PACKAGE_DIR}/plyx-gamewriter.1.gz ${PLYX_PACKAGE_DIR}/plyx-site.1.gz
+              ${PLYX_PACKAGE_DIR}/plyx-test.1.gz ${PLYX_PACKAGE_DIR}/plyx-explore.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PLYX_PACKAGE_DIR}/plyx-gamewriter.5.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man5)
 install(FILES cmake/debian/copyright ${PLYX_PACKAGE_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -159,7 +159,11 @@ Answer Game::Collect() {
   return answer;
 }
 
-std::shared_ptr<const StateSnapshot> Game::Take(bool withUndoLines) { return TakeStateSnapshot(withUndoLines); }
+// The snapshots a Game keeps are put back by value (PutBack), so they hold
+// no journal mark: the journal does not grow with them.
+std::shared_ptr<const StateSnapshot> Game::Take(bool withUndoLines) {
+  return TakeStateSnapshot(withUndoLines, /*restorable=*/false);
+}
 
 Result<Answer> Game::Play(std::string_view line) {
   if (Ended()) return Result<Answer>::Refused("the game has ended (" + std::string(NameOf(ending_)) + ")");
@@ -187,7 +191,7 @@ void Game::PutBack(const StateSnapshot& snapshot) {
   // The game's thread leaves the read it waits in and parks.
   if (console_.Needed() != GameConsole::Need::Parked) console_.CallOff();
   // Only a new game loaded since could make this fail; a Game never loads one.
-  RestoreStateSnapshot(snapshot);
+  RestoreStateSnapshotByValue(snapshot);
   // The end of the game closed the description file.
   if (!DescriptionFile().IsOpen()) DescriptionFile().Open(GameFileName(".D$$"), kDescriptionLineSize);
   ending_ = Ending::None;
@@ -218,6 +222,11 @@ bool Game::SameAsSnapshot(int id) {
   auto found = snapshots_.find(id);
   return found != snapshots_.end() && !Ended() &&
          SameState(*Take(true), *found->second, StateCompared::Everything);
+}
+
+bool Game::SameWorldAsSnapshot(int id) {
+  auto found = snapshots_.find(id);
+  return found != snapshots_.end() && !Ended() && SameAsNow(*found->second, StateCompared::WhatPlayChanges);
 }
 
 Result<Answer> Game::Peek(std::string_view line) {

@@ -85,6 +85,10 @@ class Game {
 
   // Byte for byte the same game state as when `id` was taken.
   bool SameAsSnapshot(int id);
+  // The same world as when `id` was taken: what play changes, not the move
+  // counter, the parser's memory or the lines UNDO can take back (for
+  // programs that merge states reached by different ways).
+  bool SameWorldAsSnapshot(int id);
 
  private:
   Game() = default;

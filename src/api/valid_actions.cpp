@@ -248,7 +248,7 @@ Result<std::vector<ValidAction>> Game::ValidActions() {
     // The printer transcript is the console's: a SCRIPT tried leaves it as it was.
     const bool scripting = ScriptingOn();
     // With UNDO's lines: each line tried goes back to the same place.
-    const std::shared_ptr<const StateSnapshot> before = Take(true);
+    const std::shared_ptr<const StateSnapshot> before = TakeStateSnapshot(true);
     // Whether the first line of each (verb, twin class) changed the world:
     // when it did not, its twins are left out.
     std::map<std::pair<std::string, int>, bool> firstChanged;

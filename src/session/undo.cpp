@@ -192,6 +192,46 @@ std::shared_ptr<const StateSnapshot> TakeStateSnapshot(bool withUndoLines, bool 
   return s;
 }
 
+namespace {
+
+// Writes back the play fields of every record that differs from `saved`,
+// keeping the old ones in the journal, so that the marks taken since stay
+// good without the journal keeping a rollback of everything since.
+template <typename Record, typename At>
+void PutPlayBack(int first, int last, At at, const std::vector<PlayState<Record>>& saved) {
+  std::size_t k = 0;
+  for (int n = first; n <= last && k < saved.size(); ++n) {
+    Record* record = at(n);
+    if (record == nullptr) continue;
+    const PlayState<Record>& was = saved[k++];
+    if (PlayStateOf(*record) == was) continue;
+    KeepRecord(*record);
+    PutPlayState(*record, was);
+  }
+}
+
+}  // namespace
+
+bool RestoreStateSnapshotByValue(const StateSnapshot& snapshot) {
+  if (snapshot.HasLines) g_lines.GoBackTo(snapshot.Lines);
+  const GameImage& image = snapshot.Image;
+  PutPlayBack<RoomRecord>(2, State().MaxRoom, [](int n) { return RoomAt(n); }, snapshot.Played.Rooms);
+  PutPlayBack<NounRecord>(200, State().MaxNoun, [](int n) { return NounAt(n); }, snapshot.Played.Nouns);
+  PutPlayBack<CreatureRecord>(300, State().MaxCreature, [](int n) { return CreatureAt(n); },
+                              snapshot.Played.Creatures);
+  State() = image.World;
+  Sentence() = image.Words;
+  Turn() = image.Line;
+  if (Tables().Questions != image.Asked.Questions || Tables().Answers != image.Asked.Answers) {
+    NoteQuestionsChange();
+    Tables().Questions = image.Asked.Questions;
+    Tables().Answers = image.Asked.Answers;
+  }
+  SetRandomState(snapshot.Random);
+  g_lines.TakeBeforeLine();
+  return true;
+}
+
 bool RestoreStateSnapshot(const StateSnapshot& snapshot) {
   if (!snapshot.Game.Restorable()) return false;
   // The lines kept since go first, so that no later mark makes the journal

@@ -37,6 +37,11 @@ std::shared_ptr<const StateSnapshot> TakeStateSnapshot(bool withUndoLines, bool 
 // being read starts from this state (UNDO after it comes back here).
 // False, and nothing changed, when the snapshot can no longer be put back.
 bool RestoreStateSnapshot(const StateSnapshot& snapshot);
+// The same, for a snapshot kept long (one that need not be restorable):
+// the records' play fields are written back by value, costing what differs
+// from now, so that restoring many long-kept snapshots in any order does
+// not make the journal keep each rollback.
+bool RestoreStateSnapshotByValue(const StateSnapshot& snapshot);
 enum class StateCompared {
   Everything,       // byte for byte, UNDO's lines included when both hold them
   WhatPlayChanges,  // the world and its records; not the move counter, the

@@ -50,6 +50,35 @@ TEST_F(SnapshotTest, RestoreTakesTheGameBackEvenFromItsEnd) {
             "Now what? ");
 }
 
+// Kept snapshots restored in turn, with play between, as a search over
+// the game's states does: each comes back exactly, however often (the
+// journal once kept every rollback, which doubled it at each jump until
+// memory ran out).
+TEST_F(SnapshotTest, KeptSnapshotsRestoredInTurnComeBackExactlyAgainAndAgain) {
+  ToFirstCommand();
+  Result<int> outside = game->TakeSnapshot();
+  ASSERT_TRUE(outside.value);
+  Play("get lamp");
+  Play("light lamp");
+  Play("n");
+  Result<int> hollow = game->TakeSnapshot();
+  ASSERT_TRUE(hollow.value);
+  const int rooms[] = {*outside.value, *hollow.value};
+  for (int round = 0; round < 200; ++round) {
+    const int id = rooms[round % 2];
+    ASSERT_TRUE(game->Restore(id).value) << "round " << round;
+    ASSERT_TRUE(game->SameAsSnapshot(id)) << "round " << round;
+    Play(round % 2 == 0 ? "get lamp" : "s");
+    Play("drop lamp");
+  }
+  ASSERT_TRUE(game->Restore(*outside.value).value);
+  EXPECT_EQ(game->CurrentStatus().room, 2);
+  EXPECT_TRUE(game->CurrentStatus().carried.empty());
+  ASSERT_TRUE(game->Restore(*hollow.value).value);
+  EXPECT_NE(game->CurrentStatus().room, 2);
+  EXPECT_EQ(game->CurrentStatus().carried.size(), 1u);
+}
+
 TEST_F(SnapshotTest, UndoAfterARestoreTakesBackTheLineBeforeTheSnapshot) {
   ToFirstCommand();
   Play("get lamp");

@@ -16,6 +16,14 @@ for option in $("$build/plyx-inspect" --help | sed -n 's/^  \(--[a-z=-]*\).*/\1/
   man=$(printf '%s' "$option" | sed 's/-/\\\\-/g')
   grep -q "$man" "$src/man/plyx-inspect.1" || { echo "plyx-inspect(1) lacks $option"; fail=1; }
 done
+# The author's tools: every option of their --help in their page and the README.
+for tool in plyx-test plyx-explore; do
+  for option in $("$build/$tool" --help | sed -n 's/^  \(--[a-z-]*\).*/\1/p'); do
+    man=$(printf '%s' "$option" | sed 's/-/\\\\-/g')
+    grep -q "^\.B.*$man" "$src/man/$tool.1" || { echo "$tool(1) lacks $option"; fail=1; }
+    grep -q "\`$option" "$src/README.md" || { echo "the README lacks $tool's $option"; fail=1; }
+  done
+done
 # The play command of the README, as written there, run in the source tree.
 play=$(sed -n 's/.*&& \(\.\/build\/plyx [^ ]*\)$/\1/p' "$src/README.md" | head -1)
 [ "$play" = "./build/plyx build/games/hollow/HOLLOW" ] || { echo "the README's play command is \"$play\""; fail=1; }

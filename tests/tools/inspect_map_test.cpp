@@ -72,7 +72,7 @@ TEST(InspectMap, SmallGameEdgeByEdge) {
   // exit is dotted; the magic word (no special noun) and the lever's
   // special move are dashed; the commands' moves from the room of their
   // InRoom are dashed blue (the prayer in the cellar, the lever opening
-  // the hall's west exit), and moves of commands placed in no room (NOT
+  // the hall's west exit and the pit's east, its way back), and moves of commands placed in no room (NOT
   // InRoom, no InRoom) are not drawn.
   std::set<std::string> edges = {
       "  r2 -> r3 [label=\"north / south\", dir=both];",
@@ -83,7 +83,8 @@ TEST(InspectMap, SmallGameEdgeByEdge) {
       "  r4 -> r4 [label=\"west\"];",
       "  r5 -> r2 [label=\"north\"];",
       "  r3 -> r5 [label=\"PRAY\", style=dashed, color=blue];",
-      "  r2 -> r5 [label=\"west (PUSH LEVER)\", style=dashed, color=blue];",
+      "  r2 -> r5 [label=\"west (opened by PUSH LEVER)\", style=dashed, color=blue];",
+      "  r5 -> r2 [label=\"east (opened by PUSH LEVER)\", style=dashed, color=blue];",
   };
   EXPECT_EQ(LinesWith(dot, "->"), edges) << dot;
   std::set<std::string> nodes = {

@@ -27,6 +27,7 @@ printf 'game T\nstart hall\nroom hall\nnoun lamp\n  location hall\n  key 299\nme
 cat > expected <<'END'
 plyx-gamewriter: warning: lines.game: line 4: noun 200 (LAMP): the key 299 is no noun
 plyx-gamewriter: warning: lines.game: line 9: command 1 (GET ANY ANY): ShowMessage names 5, which is no message with a text
+plyx-gamewriter: warning: lines.game: line 4: noun 200 (LAMP) has no adjective: the game's own texts will print "the  lamp", with two blanks; give it an adjective
 END
 cmp -s expected err || { diff expected err; exit 1; }
 

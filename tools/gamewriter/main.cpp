@@ -10,6 +10,7 @@
 #include <string>
 
 #include "gamewriter/game_model.h"
+#include "gamewriter/warnings.h"
 #include "gamewriter/source_escapes.h"
 #include "inspect/inspect.h"
 
@@ -55,6 +56,9 @@ void Warn(const std::string& source, const gw::Game& game, const std::string& ou
                    gw::Shown(p.Text).c_str());
   }
   std::filesystem::current_path(here);
+  for (const gw::Warning& w : gw::WhatPlayersWillSee(game))
+    std::fprintf(stderr, "plyx-gamewriter: warning: %s: %s%s\n", source.c_str(),
+                 w.Line > 0 ? ("line " + std::to_string(w.Line) + ": ").c_str() : "", w.Text.c_str());
 }
 
 }  // namespace

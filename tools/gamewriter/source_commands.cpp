@@ -7,6 +7,7 @@
 #include "engine/token_table.h"
 #include "source_escapes.h"
 #include "source_reader.h"
+#include "suggestions.h"
 
 namespace plyx::gamewriter::source {
 
@@ -167,7 +168,8 @@ bool Parser::CommandLine() {
   std::size_t at = 0;
   while (at < words_.size()) {
     const TokenInfo* t = TokenByName(words_[at]);
-    if (!t) return Fail("\"" + words_[at] + "\" is not a token name");
+    if (!t)
+      return Fail("\"" + words_[at] + "\" is not a token name" + DidYouMean(NearestTokenNames(words_[at])));
     int16 number = static_cast<int16>(t->Number);
     if (slot_ >= kTokenSlots) return Fail("a command holds at most 30 slots");
     c.Record.Tokens[slot_++] = number;

@@ -1,8 +1,9 @@
 // The rooms and their exits as a Graphviz graph: exits that pair up are
 // one edge drawn both ways, message exits are dotted, the special and
 // magic moves dashed, and the moves of meta-commands (GoToRoom, an exit
-// opened by ChangeExit, from the room of their InRoom) dashed blue; dark
-// rooms are grey, ending rooms drawn doubled. DOT is UTF-8.
+// opened by ChangeExit and its way back, from the room of their InRoom)
+// dashed blue; dark rooms are grey, ending rooms drawn doubled. DOT is
+// UTF-8.
 #include <set>
 #include <sstream>
 
@@ -76,9 +77,13 @@ void CommandMoves(const gamewriter::Game& game, std::ostringstream& out) {
         if (t == TokenNumber(Token::GoToRoom) && game.Rooms.count(p1))
           out << "  " << Id(from) << " -> " << Id(p1) << " [label=\"" << Escaped(label)
               << "\", style=dashed, color=blue];\n";
-        if (t == TokenNumber(Token::ChangeExit) && p1 >= 1 && p1 <= 12 && game.Rooms.count(p2))
-          out << "  " << Id(from) << " -> " << Id(p2) << " [label=\"" << ExitName(p1 - 1) << " (" << Escaped(label)
-              << ")\", style=dashed, color=blue];\n";
+        // ChangeExit opens the exit and its reverse: both drawn.
+        if (t == TokenNumber(Token::ChangeExit) && p1 >= 1 && p1 <= 12 && game.Rooms.count(p2)) {
+          out << "  " << Id(from) << " -> " << Id(p2) << " [label=\"" << ExitName(p1 - 1) << " (opened by "
+              << Escaped(label) << ")\", style=dashed, color=blue];\n";
+          out << "  " << Id(p2) << " -> " << Id(from) << " [label=\"" << ExitName(kOpposite[p1 - 1])
+              << " (opened by " << Escaped(label) << ")\", style=dashed, color=blue];\n";
+        }
       }
       negated = false;
       pos += 1 + TokenParameters(t);
