@@ -15,19 +15,21 @@ constexpr std::uint8_t kSelected = 0x10;
 GameOutputStream& Stream() { return TheConsoleState().output; }
 
 void Put(char c) {
-  Stream().buffer[Stream().count++] = c;
-  if (Stream().count == kBufferSize) FlushGameOutput();
+  GameOutputStream& stream = Stream();
+  stream.buffer[stream.count++] = c;
+  if (stream.count == kBufferSize) FlushGameOutput();
 }
 
 // As Put for each character: the buffer is handed on each time it fills.
 void PutText(std::string_view text) {
+  GameOutputStream& stream = Stream();
   while (!text.empty()) {
-    const std::size_t room = kBufferSize - Stream().count;
+    const std::size_t room = kBufferSize - stream.count;
     const std::size_t n = text.size() < room ? text.size() : room;
-    text.copy(Stream().buffer.data() + Stream().count, n);
-    Stream().count = static_cast<std::uint16_t>(Stream().count + n);
+    text.copy(stream.buffer.data() + stream.count, n);
+    stream.count = static_cast<std::uint16_t>(stream.count + n);
     text.remove_prefix(n);
-    if (Stream().count == kBufferSize) FlushGameOutput();
+    if (stream.count == kBufferSize) FlushGameOutput();
   }
 }
 
@@ -43,10 +45,11 @@ void OpenGameOutput() {
 }
 
 std::uint8_t FlushGameOutput() {
-  std::string_view text(Stream().buffer.data(), Stream().count);
+  GameOutputStream& stream = Stream();
+  std::string_view text(stream.buffer.data(), stream.count);
   // The game makes an empty line by writing one blank and a line end; the
   // screen gets the bare line end, the printer the blank as well.
-  if (Stream().echo && TheConsole().InputEchoes()) {
+  if (stream.echo && TheConsole().InputEchoes()) {
     // The terminal has shown these keys already.
   } else if (text == " \r\n") {
     ConsoleWrite("\r\n");
@@ -56,15 +59,15 @@ std::uint8_t FlushGameOutput() {
   std::uint8_t result = 0;
   if (ScriptingOn()) {
     for (char c : text) {
-      std::uint8_t status = TheConsole().PrintChar(Stream().port, static_cast<std::uint8_t>(c));
+      std::uint8_t status = TheConsole().PrintChar(stream.port, static_cast<std::uint8_t>(c));
       if ((status & kSelected) == 0) {
         result = status;
         break;
       }
     }
   }
-  Stream().count = 0;
-  Stream().result = result;
+  stream.count = 0;
+  stream.result = result;
   return result;
 }
 
@@ -77,6 +80,17 @@ void GameWrite(std::string_view text) {
 
 void GameWriteLine(std::string_view text) {
   PutText(text);
+  PutText("\r\n");
+  EndCall();
+}
+
+void GameWriteParts(std::initializer_list<std::string_view> parts) {
+  for (std::string_view part : parts) PutText(part);
+  EndCall();
+}
+
+void GameWritePartsLine(std::initializer_list<std::string_view> parts) {
+  for (std::string_view part : parts) PutText(part);
   PutText("\r\n");
   EndCall();
 }

@@ -3,6 +3,7 @@
 // (and to the printer while the transcript is on).
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,11 @@ void OpenGameOutput();
 void GameWrite(std::string_view text);
 // The text followed by a line end (CR LF), as one output call.
 void GameWriteLine(std::string_view text = {});
+// The parts one after another, as one output call: the same as writing
+// their concatenation, without building it.
+void GameWriteParts(std::initializer_list<std::string_view> parts);
+// The same followed by a line end (CR LF), as one output call.
+void GameWritePartsLine(std::initializer_list<std::string_view> parts);
 void GameWriteNumber(int value);
 void GameWriteChar(char c);
 // The echo of typed keys, as one output call: to the printer as any text,

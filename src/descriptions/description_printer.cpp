@@ -56,23 +56,25 @@ DescriptionRange RangeOf(TextKind kind, int number) {
   return range != nullptr ? *range : DescriptionRange{};
 }
 
-// The text of one 81-byte line record.
-std::string LineOf(const std::array<std::uint8_t, kDescriptionLineSize>& record) {
+// The text of one 81-byte line record, into `text` (whose storage is kept
+// from line to line).
+void LineOf(const std::array<std::uint8_t, kDescriptionLineSize>& record, std::string& text) {
   LineText line;
   line.Decode(record.data());
-  return line.str();
+  text.assign(line.view());
 }
 
 // Prints `lines` records from `start`, each read where it stands.
 void PrintLines(long start, long lines) {
   std::array<std::uint8_t, kDescriptionLineSize> record{};
+  std::string line;
   for (long k = 0; k < lines; ++k) {
     PauseWhenScreenFull();
     if (!DescriptionFile().ReadAt(start + k, record.data())) {
       GameWriteLine("Sorry, the description file cannot be read: this text is lost.");
       return;
     }
-    std::string line = LineOf(record);
+    LineOf(record, line);
     FillMarkers(line);
     GameWriteLine(line);
     State().LinesSincePause = Add16(State().LinesSincePause, 1);

@@ -1,5 +1,7 @@
 #include "descriptions/markers.h"
 
+#include <array>
+#include <charconv>
 #include <string_view>
 
 #include "database/queries.h"
@@ -27,9 +29,14 @@ void FillNumbered(std::string& line, std::string_view prefix, const Table& table
     while (end < line.size() && end - digits < 2 && IsDigit(line[end])) ++end;
     const std::size_t count = end - digits;
     if (count >= 1 && end < line.size() && line[end] == '#') {
-      const int n = std::stoi(line.substr(digits, count));
-      if (n >= 0 && n < static_cast<int>(table.size())) {
-        const std::string value = std::to_string(table[static_cast<std::size_t>(n)]);
+      int n = 0;
+      for (std::size_t k = digits; k < end; ++k) n = n * 10 + (line[k] - '0');
+      if (n < static_cast<int>(table.size())) {
+        std::array<char, 8> digitsOf{};
+        const auto written = std::to_chars(digitsOf.data(), digitsOf.data() + digitsOf.size(),
+                                           table[static_cast<std::size_t>(n)]);
+        const std::string_view value(digitsOf.data(),
+                                     static_cast<std::size_t>(written.ptr - digitsOf.data()));
         line.replace(at, end + 1 - at, value);
         at = line.find(prefix, at + value.size());
         continue;
@@ -42,10 +49,14 @@ void FillNumbered(std::string& line, std::string_view prefix, const Table& table
 // Replaces every occurrence of `marker`, left to right; the inserted text
 // is not searched again. The line is cut back to its 80 characters after
 // each marker word, so a marker pushed past the end is not filled in.
-void FillWord(std::string& line, std::string_view marker, std::string_view value) {
-  for (std::size_t at = line.find(marker); at != std::string::npos;
-       at = line.find(marker, at + value.size())) {
-    line.replace(at, marker.size(), value);
+// The value is worked out only for a line that holds the marker.
+template <typename Value>
+void FillWord(std::string& line, std::string_view marker, const Value& valueOf) {
+  std::size_t at = line.find(marker);
+  if (at != std::string::npos) {
+    const std::string value = valueOf();
+    for (; at != std::string::npos; at = line.find(marker, at + value.size()))
+      line.replace(at, marker.size(), value);
   }
   if (line.size() > kLineLength) line.resize(kLineLength);
 }
@@ -58,13 +69,15 @@ void FillMarkers(std::string& line) {
   FillNumbered(line, "#CTR", state.Counters);
   if (line.find('$') != std::string::npos) {
     const SentenceState& sentence = Sentence();
-    const std::string adjective(AdjectiveOf(FindObject(sentence.ParsedNoun.view())));
-    FillWord(line, "$ADJECTIVE$", Lowered(adjective));
-    FillWord(line, "$PREPOSITION$", Lowered(sentence.ParsedPreposition.view()));
-    FillWord(line, "$NOUN$", Lowered(sentence.ParsedNoun.view()));
-    FillWord(line, "$VERB$", Lowered(sentence.TypedVerb.view()));
-    FillWord(line, "$OBJECT$", Lowered(sentence.ParsedObject.view()));
-    FillWord(line, "$NAME$", sentence.AddresseeName.view());
+    // Looked up for every line with a '$', as finding a thing resets the
+    // sentence's marks of an ambiguous word.
+    const int16 thing = FindObject(sentence.ParsedNoun.view());
+    FillWord(line, "$ADJECTIVE$", [thing] { return Lowered(AdjectiveOf(thing)); });
+    FillWord(line, "$PREPOSITION$", [&] { return Lowered(sentence.ParsedPreposition.view()); });
+    FillWord(line, "$NOUN$", [&] { return Lowered(sentence.ParsedNoun.view()); });
+    FillWord(line, "$VERB$", [&] { return Lowered(sentence.TypedVerb.view()); });
+    FillWord(line, "$OBJECT$", [&] { return Lowered(sentence.ParsedObject.view()); });
+    FillWord(line, "$NAME$", [&] { return std::string(sentence.AddresseeName.view()); });
   }
   if (line.size() > kLineLength) line.resize(kLineLength);
 }

@@ -28,9 +28,12 @@ void PauseWhenScreenFull() {
   }
 }
 
-std::string Indent(int level) {
-  if (level < 1) return "  ";
-  return std::string(level > 11 ? 22 : 2 * level, ' ');
+std::string Indent(int level) { return std::string(IndentView(level)); }
+
+std::string_view IndentView(int level) {
+  static constexpr std::string_view kBlanks = "                      ";  // 22
+  if (level < 1) return kBlanks.substr(0, 2);
+  return kBlanks.substr(0, level > 11 ? 22 : 2 * static_cast<std::size_t>(level));
 }
 
 ShortText LowerName(int number) {
@@ -80,10 +83,12 @@ void ListNounsIn(const Contents& contents, int holder, int level) {
 void ListNoun(const Contents& contents, int i, int place, int level) {
   const NounRecord* noun = NounAt(i);
   PauseWhenScreenFull();
-  GameWrite(Indent(level) + noun->ShortDescription.str());
-  if (level == 1 && !(noun->Position == "none"))
-    GameWrite(" (" + noun->Position.str() + ")");
-  if (level > 1) GameWrite(" (in the " + LowerName(place).str() + ")");
+  GameWriteParts({IndentView(level), noun->ShortDescription.view()});
+  if (level == 1 && !(noun->Position == "none")) GameWriteParts({" (", noun->Position.view(), ")"});
+  if (level > 1) {
+    const ShortText name = LowerName(place);
+    GameWriteParts({" (in the ", name.view(), ")"});
+  }
   GameWriteLine(" ");
   CountLine();
   if (noun->IsOpen && level < kDeepestLevel) ListNounsIn(contents, i, level + 1);
@@ -109,7 +114,7 @@ void ListCreaturesAt(int place) {
     const CreatureRecord* creature = CreatureAt(c);
     if (creature == nullptr || creature->Location != place) continue;
     PauseWhenScreenFull();
-    GameWriteLine("  " + creature->ShortDescription.str());
+    GameWritePartsLine({"  ", creature->ShortDescription.view()});
     CountLine();
   }
 }

@@ -14,6 +14,8 @@ void ListNounsAt(int place, int level);
 void ListCreaturesAt(int place);
 // Two blanks per level, at most 22; two for a level below 1.
 std::string Indent(int level);
+// The same, as a view of blanks that live as long as the program.
+std::string_view IndentView(int level);
 // The name of a room, noun or creature in lower case; empty for a number
 // that names none.
 ShortText LowerName(int number);

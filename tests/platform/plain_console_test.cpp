@@ -195,6 +195,65 @@ TEST(PlainConsoleOutput, Encoding) {
   for (const auto& c : cases) EXPECT_EQ(OutputOf(c.bytes), c.output) << c.what;
 }
 
+// A text is looked at eight bytes at a time: a byte that is not printable
+// ASCII is found wherever it stands, at the start, inside, at the end of
+// such a group or in the last few bytes, and the bytes next to the limits
+// of printable (blank, tilde) pass as they are.
+TEST(PlainConsoleOutput, EveryByteOfATextWhereverItStands) {
+  struct Case {
+    const char* what;
+    char byte;
+    std::string output;
+    bool lineEnd;  // the byte takes the column back to 1
+  };
+  const Case cases[] = {
+      {"a smiling face", '\x01', "\xe2\x98\xba", false},
+      {"the last control byte, a down triangle", '\x1f', "\xe2\x96\xbc", false},
+      {"a blank", ' ', " ", false},
+      {"a tilde", '~', "~", false},
+      {"a house", '\x7f', "\xe2\x8c\x82", false},
+      {"C cedilla", '\x80', "\xc3\x87", false},
+      {"a no-break space", '\xff', "\xc2\xa0", false},
+      {"CR, not written", '\r', "", true},
+      {"LF", '\n', "\n", true},
+  };
+  constexpr int kLength = 20;
+  for (const Case& c : cases) {
+    for (int at = 0; at < kLength; ++at) {
+      const int after = kLength - 1 - at;
+      const std::string text = std::string(static_cast<std::size_t>(at), 'a') + c.byte +
+                               std::string(static_cast<std::size_t>(after), 'z');
+      std::istringstream in;
+      std::ostringstream out;
+      int column = 0;
+      {
+        PlainConsole console(in, out);
+        console.WriteText(text);
+        column = console.WhereX();
+      }
+      EXPECT_EQ(out.str(), std::string(static_cast<std::size_t>(at), 'a') + c.output +
+                               std::string(static_cast<std::size_t>(after), 'z'))
+          << c.what << " at " << at;
+      EXPECT_EQ(column, c.lineEnd ? after + 1 : kLength + 1) << c.what << " at " << at;
+    }
+  }
+}
+
+TEST(PlainConsoleOutput, ALineAndItsEndAsOneText) {
+  std::istringstream in;
+  std::ostringstream out;
+  int column = 0;
+  {
+    PlainConsole console(in, out);
+    console.WriteText("a line of some length\r\n");
+    console.WriteText("\r\n");
+    console.WriteText("more");
+    column = console.WhereX();
+  }
+  EXPECT_EQ(out.str(), "a line of some length\n\nmore");
+  EXPECT_EQ(column, 5);
+}
+
 TEST(Cp437, EveryUpperByteHasItsOwnCharacter) {
   for (int b = 128; b < 256; ++b) {
     char32_t c = Cp437ToUnicode(static_cast<std::uint8_t>(b));

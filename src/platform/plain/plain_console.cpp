@@ -1,5 +1,8 @@
 #include "platform/plain/plain_console.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
 #include <utility>
 
 #include "platform/cp437.h"
@@ -14,18 +17,49 @@ namespace {
 using key::kEscape;
 using key::kReturn;
 constexpr int kColumns = 80;
+
+bool IsPrintable(char c) { return c >= ' ' && c < 127; }
+
+// A flag (the high bit of its byte) for each of the eight bytes at `at`
+// that is not printable ASCII. A borrow or a carry only runs towards the
+// higher bytes, so beside the true flags there can be false ones only
+// above a true one: the lowest flag is always a true one.
+std::uint64_t NotPrintable(const char* at) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  std::uint64_t bytes = 0;
+  std::memcpy(&bytes, at, 8);
+  const std::uint64_t below = (bytes - kOnes * ' ') & ~bytes;  // below ' '
+  const std::uint64_t above = (bytes + kOnes) | bytes;         // above '~'
+  return (below | above) & kHighBits;
+}
+
+// The length of the run of printable ASCII at the start of `text`, eight
+// bytes at a time: most of what a game writes is such runs.
+std::size_t PrintableRun(std::string_view text) {
+  if constexpr (std::endian::native == std::endian::little) {
+    if (text.size() >= 8) {
+      for (std::size_t run = 0;;) {
+        // The last eight bytes overlap the ones before, which are printable
+        // and so flag nothing.
+        const std::size_t at = std::min(run, text.size() - 8);
+        const std::uint64_t flags = NotPrintable(text.data() + at);
+        if (flags != 0) return at + static_cast<std::size_t>(std::countr_zero(flags) / 8);
+        run = at + 8;
+        if (run == text.size()) return run;
+      }
+    }
+  }
+  std::size_t run = 0;
+  while (run < text.size() && IsPrintable(text[run])) ++run;
+  return run;
+}
+
 }  // namespace
 
-void PlainConsole::WriteChar(std::uint8_t c) {
-  if (c == '\r') {
-    column_ = 1;
-    return;
-  }
-  if (c == '\n') {
-    Put('\n');
-    column_ = 1;
-    return;
-  }
+void PlainConsole::WriteChar(std::uint8_t c) { WriteOne(c); }
+
+void PlainConsole::WriteOther(std::uint8_t c) {
   if (c == key::kBackspace) {
     if (column_ > 1) --column_;
   } else {
@@ -47,10 +81,18 @@ void PlainConsole::WriteChar(std::uint8_t c) {
 void PlainConsole::WriteText(std::string_view text) {
   while (!text.empty()) {
     // A run of printable ASCII is taken whole; anything else one by one.
-    std::size_t run = 0;
-    while (run < text.size() && text[run] >= ' ' && text[run] < 127) ++run;
+    const std::size_t run = PrintableRun(text);
+    if (run + 2 == text.size() && text[run] == '\r' && text[run + 1] == '\n') {
+      // Most texts are a line and its end: the CR moves to column 1 and
+      // writes nothing, the LF is written.
+      pending_.append(text.data(), run);
+      pending_.push_back('\n');
+      column_ = 1;
+      if (pending_.size() >= kPendingLimit) Flush();
+      return;
+    }
     if (run == 0) {
-      WriteChar(static_cast<std::uint8_t>(text[0]));
+      WriteOne(static_cast<std::uint8_t>(text[0]));
       text.remove_prefix(1);
       continue;
     }

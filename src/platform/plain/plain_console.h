@@ -66,6 +66,20 @@ class PlainConsole : public Console {
   // already read ahead is taken at once, as the player typed it ahead),
   // for a pause or a tone.
   void FlushBeforeWait();
+  // WriteChar without the virtual call, for the bytes of a text: a line's
+  // end at once (every line of a text ends so), any other byte through
+  // WriteOther.
+  void WriteOne(std::uint8_t c) {
+    if (c == '\r') {
+      column_ = 1;
+    } else if (c == '\n') {
+      Put('\n');
+      column_ = 1;
+    } else {
+      WriteOther(c);
+    }
+  }
+  void WriteOther(std::uint8_t c);
   // The next input byte; nullopt at the end of input.
   std::optional<std::uint8_t> NextByte();
   std::optional<std::uint8_t> PeekByte();
