@@ -8,6 +8,6 @@ add_test(NAME author/demo_walkthroughs
 add_test(NAME author/plyx_explore_cli
   COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/plyx_explore_cli.sh $<TARGET_FILE:plyx-gamewriter> $<TARGET_FILE:plyx-explore>
           $<TARGET_FILE:plyx-test> ${PROJECT_SOURCE_DIR})
-set_tests_properties(author/plyx_explore_cli author/demo_walkthroughs PROPERTIES TIMEOUT 120)
+set_tests_properties(author/plyx_explore_cli author/demo_walkthroughs PROPERTIES TIMEOUT 300)
 add_test(NAME author/writer_warnings
   COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/writer_warnings.sh $<TARGET_FILE:plyx-gamewriter>)

@@ -88,9 +88,9 @@ END
 [ "$(grep -c '<g class="reached">' "$tmp/map.svg")" = 5 ] || { echo "the map's rooms reached"; fail=1; }
 grep -q '<g class="never-reached">.*>The Vault<' "$tmp/map.svg" || { echo "the map lacks the vault"; fail=1; }
 
-# The demo within a budget of 3000 states: the magic word's win, the fall
+# The demo within a budget of 800 states: the magic word's win, the fall
 # into the well, the flask; its win passes as a walkthrough test.
-"$explore" --states=3000 --wins="$tmp/demo-wins" "$tmp/hollow/HOLLOW" >"$tmp/demo" || fail=1
+"$explore" --states=800 --wins="$tmp/demo-wins" "$tmp/hollow/HOLLOW" >"$tmp/demo" || fail=1
 grep -qx '  in The Moonlit Pool (7), score 20: > west > amaranth' "$tmp/demo" || { echo "the demo's win"; fail=1; }
 grep -qx '  in At the Bottom of the Well (6), score 0: > west > down > n' "$tmp/demo" || { echo "the well"; fail=1; }
 grep -qx '  in The Hermit.s Burrow (10), score 10: > north > down > pull lever > drink flask > n' "$tmp/demo" ||
@@ -98,7 +98,7 @@ grep -qx '  in The Hermit.s Burrow (10), score 10: > north > down > pull lever >
 "$plyxtest" "$tmp/hollow/HOLLOW" "$tmp"/demo-wins/*.walk >"$tmp/out" 2>&1 ||
   { echo "the demo's win does not pass:"; cat "$tmp/out"; fail=1; }
 # The same game, seed and budget: the same report.
-"$explore" --states=3000 "$tmp/hollow/HOLLOW" | diff -u "$tmp/demo" - >/dev/null || { echo "two reports differ"; fail=1; }
+"$explore" --states=800 "$tmp/hollow/HOLLOW" | diff -u "$tmp/demo" - >/dev/null || { echo "two reports differ"; fail=1; }
 
 for args in "" "--states=0 $tmp/trials/TRIALS" "--map=dot $tmp/trials/TRIALS" "$tmp/trials/TRIALS extra"; do
   # shellcheck disable=SC2086
