@@ -16,8 +16,18 @@ work=$(mktemp -d)
 runs=0
 socket="$work/tmux.0"
 failures=0
+# Ends a tmux server and, first, with SIGKILL, whatever its panes still
+# run: a sanitizer build's leak check at the exit that a hang-up brings
+# can deadlock with the SIGCONT that comes with the hang-up, and the
+# program would then spin for ever after the test.
+end_server() {
+  for pane in $(tmux -S "$1" list-panes -a -F '#{pane_pid}' 2>/dev/null); do
+    pkill -KILL -P "$pane" 2>/dev/null
+  done
+  tmux -S "$1" kill-server 2>/dev/null
+}
 cleanup() {
-  tmux -S "$socket" kill-server 2>/dev/null
+  end_server "$socket"
   rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
@@ -31,7 +41,7 @@ done
 # in the game's directory; the pane stays open afterwards.
 # Each run has a tmux server of its own.
 start() {
-  tmux -S "$socket" kill-server 2>/dev/null
+  end_server "$socket"
   runs=$((runs + 1))
   socket="$work/tmux.$runs"
   tmux -S "$socket" -f /dev/null new-session -d -x "$1" -y "$2" \

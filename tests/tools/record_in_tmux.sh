@@ -14,7 +14,17 @@ if ! command -v tmux >/dev/null 2>&1; then
 fi
 work=$(mktemp -d)
 socket="$work/tmux"
-trap 'tmux -S "$socket" kill-server 2>/dev/null; rm -rf "$work"' EXIT INT TERM
+# Ends a tmux server and, first, with SIGKILL, whatever its panes still
+# run: a sanitizer build's leak check at the exit that a hang-up brings
+# can deadlock with the SIGCONT that comes with the hang-up, and the
+# program would then spin for ever after the test.
+end_server() {
+  for pane in $(tmux -S "$1" list-panes -a -F '#{pane_pid}' 2>/dev/null); do
+    pkill -KILL -P "$pane" 2>/dev/null
+  done
+  tmux -S "$1" kill-server 2>/dev/null
+}
+trap 'end_server "$socket"; rm -rf "$work"' EXIT INT TERM
 for extension in DA1 DA2 DA3 DA4 DA5 'D$$' TTL INS; do cp "$game_dir/HOLLOW.$extension" "$work"/; done
 tmux -S "$socket" -f /dev/null new-session -d -x 80 -y 25 \
   "cd '$work' && export LANG=C.UTF-8 LC_ALL=C.UTF-8 && '$plyx' --no-delay --seed 3 --record keys HOLLOW; echo '[ended]' > done; sleep 600"
