@@ -2,38 +2,19 @@
 // creatures: the fuzzer's bytes are the request lines, up to a bound,
 // answered from the start to the end of input. Every answer must be one
 // line of JSON, an object.
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "api/json_lines.h"
-#include "gamewriter/gamewriter.h"
 #include "support.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
 // Enough requests for dozens of lines; more only makes each run slower.
 constexpr std::size_t kMaxBytes = 4096;
-
-void WriteGameOnce() {
-  static const bool written = [] {
-    std::string error;
-    return plyx::gamewriter::WriteGameFromFile(std::string(PLYX_SOURCE_DIR) + "/fuzz/session.game",
-                                               ".", error);
-  }();
-  if (!written) std::abort();
-}
-
-// What one session leaves behind must not change the next one.
-void RemoveLeftovers() {
-  for (const fs::directory_entry& entry : fs::directory_iterator("."))
-    if (entry.path().filename().string().rfind("FUZZ.", 0) != 0) fs::remove_all(entry.path());
-  fs::remove("FUZZ.PRN");
-}
 
 }  // namespace
 
@@ -52,8 +33,8 @@ std::vector<std::string> PlyxFuzzSeeds() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   plyx::fuzz::EnterScratchDirectory("json");
-  WriteGameOnce();
-  RemoveLeftovers();
+  plyx::fuzz::WriteSessionGameOnce();
+  plyx::fuzz::RemoveSessionLeftovers();
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size < kMaxBytes ? size : kMaxBytes));
   std::ostringstream out;
   plyx::api::RunJsonLines("FUZZ", 7, in, out);

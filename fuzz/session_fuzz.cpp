@@ -1,39 +1,20 @@
 // Whole sessions of a small game with meta-commands and creatures: the
 // fuzzer's bytes are the keys typed (function keys, "?", Backspace and all),
 // up to a bound, played from the title to the end of input.
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "gamewriter/gamewriter.h"
 #include "platform/console.h"
 #include "platform/options.h"
 #include "platform/scripted/scripted_console.h"
 #include "session/program.h"
 #include "support.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
 // Enough keys for dozens of commands; more only makes each run slower.
 constexpr std::size_t kMaxKeys = 4096;
-
-void WriteGameOnce() {
-  static const bool written = [] {
-    std::string error;
-    return plyx::gamewriter::WriteGameFromFile(std::string(PLYX_SOURCE_DIR) + "/fuzz/session.game",
-                                               ".", error);
-  }();
-  if (!written) std::abort();
-}
-
-// What one session leaves behind must not change the next one.
-void RemoveLeftovers() {
-  for (const fs::directory_entry& entry : fs::directory_iterator("."))
-    if (entry.path().filename().string().rfind("FUZZ.", 0) != 0) fs::remove_all(entry.path());
-  for (const char* name : {"FUZZ.PRN"}) fs::remove(name);
-}
 
 }  // namespace
 
@@ -49,8 +30,8 @@ std::vector<std::string> PlyxFuzzSeeds() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   plyx::fuzz::EnterScratchDirectory("session");
-  WriteGameOnce();
-  RemoveLeftovers();
+  plyx::fuzz::WriteSessionGameOnce();
+  plyx::fuzz::RemoveSessionLeftovers();
   const std::string keys(reinterpret_cast<const char*>(data), size < kMaxKeys ? size : kMaxKeys);
   plyx::ScriptedConsole console(keys);
   plyx::SetConsole(&console);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -125,6 +126,20 @@ std::vector<std::string> ProjectGameSources() {
   }
   std::sort(sources.begin(), sources.end());
   return sources;
+}
+
+void WriteSessionGameOnce() {
+  static const bool written = [] {
+    std::string error;
+    return gamewriter::WriteGameFromFile(std::string(PLYX_SOURCE_DIR) + "/fuzz/session.game", ".", error);
+  }();
+  if (!written) std::abort();
+}
+
+void RemoveSessionLeftovers() {
+  for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator("."))
+    if (entry.path().filename().string().rfind("FUZZ.", 0) != 0) std::filesystem::remove_all(entry.path());
+  std::filesystem::remove("FUZZ.PRN");
 }
 
 }  // namespace plyx::fuzz

@@ -35,6 +35,12 @@ std::vector<std::string> GameFileSeeds(const std::vector<std::string>& extension
 // The questions every turn asks, over every thing the game holds.
 void AskTheWorld();
 
+// The whole-session targets' game: fuzz/session.game written once into the
+// current directory (the process aborts when it cannot be), and everything
+// but its files removed, so that one session leaves nothing to the next.
+void WriteSessionGameOnce();
+void RemoveSessionLeftovers();
+
 // Every game source the project holds (games/ and tests/, *.game).
 std::vector<std::string> ProjectGameSources();
 
